@@ -1,0 +1,1 @@
+#include "picture/clock_picture.h"

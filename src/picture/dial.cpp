@@ -1,0 +1,1 @@
+#include "picture/dial.h"

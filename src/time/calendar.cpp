@@ -1,0 +1,1 @@
+#include "time/calendar.h"

@@ -1,0 +1,1 @@
+#include "time/clock_texts.h"

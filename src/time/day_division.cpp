@@ -1,0 +1,1 @@
+#include "time/day_division.h"

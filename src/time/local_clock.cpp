@@ -1,0 +1,1 @@
+#include "time/local_clock.h"

@@ -1,0 +1,1 @@
+#include "time/read_clamped.h"

@@ -1,0 +1,22 @@
+// Reading a whole number from a field the user types into.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "time/text_field.h"
+
+namespace quivendel {
+
+// The number a field's text stands for: leading spaces skipped, an optional
+// sign, then decimal digits or hexadecimal ones after "$", "x", "X", "0x" or
+// "0X". A character that cannot continue the number ends it, and the value
+// read so far is taken without its sign ("-12a" reads 12, "abc" reads 0).
+// Runs of digits too long for 32 bits saturate instead of overflowing.
+std::int64_t ParseFieldNumber(std::string_view text);
+
+// Reads the field, clamps the number into lo..hi and writes the clamped
+// number back as decimal text, only when that text differs from the field's.
+std::int32_t ReadClamped(TextField& field, std::int32_t lo, std::int32_t hi);
+
+}  // namespace quivendel

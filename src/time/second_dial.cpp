@@ -1,0 +1,1 @@
+#include "time/second_dial.h"

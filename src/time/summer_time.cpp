@@ -1,0 +1,1 @@
+#include "time/summer_time.h"
