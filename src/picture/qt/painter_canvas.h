@@ -1,0 +1,73 @@
+// The clock's canvas over a QPainter: one adapter for the window's bitmap,
+// PNG files, the SVG recording and the window itself.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "picture/canvas.h"
+#include "picture/qt/prepared_font.h"
+
+namespace quivendel {
+
+// A finished picture for TCanvas::Draw.
+class ImageBitmap final : public TBitmap {
+ public:
+  explicit ImageBitmap(QImage image);
+  // In logical pixels: the image's size over its device pixel ratio.
+  int Width() const override;
+  int Height() const override;
+  const QImage& Image() const;
+
+ private:
+  QImage image_;
+};
+
+// TCanvas over a QPainter, antialiased. Integer coordinates name pixels:
+// pixel (x, y) is the unit square whose top-left corner is (x, y), so lines
+// and outlines run through pixel centres and 1-pixel lines stay crisp.
+class PainterCanvas final : public TCanvas {
+ public:
+  explicit PainterCanvas(QPainter& painter);
+  ~PainterCanvas() override;
+  PainterCanvas(const PainterCanvas&) = delete;
+  PainterCanvas& operator=(const PainterCanvas&) = delete;
+
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void Ellipse(int x1, int y1, int x2, int y2) override;
+  void TextOut(int x, int y, std::string_view text) override;
+  int TextWidth(std::string_view text) override;
+  int TextHeight(std::string_view text) override;
+  // Draws an ImageBitmap; other kinds of bitmap are not this canvas's.
+  void Draw(int x, int y, const TBitmap& bitmap) override;
+
+ protected:
+  void FontChanged() override;
+  void BrushChanged() override;
+  void PenChanged() override;
+  void DrawLineSegment(TPoint from, TPoint to) override;
+
+ private:
+  enum class ActivePen { Line, Text };
+
+  void UsePen(ActivePen pen);
+  const PreparedFont& Prepared();
+  const QString& Text(std::string_view text);
+
+  QPainter& painter_;
+  // A pixel device leaves out a line's end pixel; a vector recording keeps
+  // both end points as they are.
+  const bool pixelDevice_;
+  QPen linePen_;
+  QPen textPen_;
+  std::optional<ActivePen> active_;           // the pen the painter holds, if known
+  std::shared_ptr<const PreparedFont> font_;  // null until the next text needs it
+  QString text_;  // reused for every text, so drawing a text does not allocate
+};
+
+}  // namespace quivendel

@@ -1,0 +1,27 @@
+// The two finished forms of a picture: a bitmap and an SVG recording.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QSizeF>
+#include <functional>
+
+#include "picture/canvas.h"
+
+namespace quivendel {
+
+using PaintFunction = std::function<void(TCanvas&)>;
+
+// A new white bitmap of size (logical pixels) at the device pixel ratio,
+// with paint(canvas) drawn on it. Returns a null QImage when the bitmap
+// cannot be made (empty or too large).
+QImage RenderImage(QSize size, qreal devicePixelRatio, const PaintFunction& paint);
+
+// The vector picture "Kopieren" records: an SVG document with viewBox
+// "0 0 W H", physical size sizeMm (millimetres; an empty QSizeF means W x H
+// at 96 pixels per inch), the white rectangle (-1, -1, W + 2, H + 2) first,
+// then brush clear, then paint(canvas).
+QByteArray RecordSvg(QSize size, QSizeF sizeMm, const PaintFunction& paint);
+
+}  // namespace quivendel
