@@ -1,1 +1,80 @@
 #include "time/second_dial.h"
+
+#include <limits>
+
+#include "time/read_clamped.h"
+
+namespace quivendel {
+namespace {
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "sidereal time is evaluated at extended precision");
+
+// World time lags Central European time by one hour, by two in summer time.
+constexpr long double kWinterOffset = 1.0L / 24;  // days
+constexpr long double kSummerOffset = 2.0L / 24;  // days
+
+// Julian date of 1 January 2000, 0 h.
+constexpr long double kJulianDate2000 = 2451544.5L;
+// The platform's day count of 1 January 2000.
+constexpr std::int32_t kDayCount2000 = 36526;
+// J2000.0, 1 January 2000 12 h, Julian date.
+constexpr long double kJ2000 = 2451545.0L;
+
+// Greenwich mean sidereal time at 0 h UT, in hours, as a polynomial of the
+// days d since J2000.0 (IAU 1982 expression, reduced to days).
+constexpr long double kGmstAtJ2000 = 6.6973745583L;           // hours
+constexpr long double kGmstPerDay = 0.06570982442L;           // hours per day
+constexpr long double kGmstPerDaySquared = 1.938587419e-14L;  // hours per day^2
+// Sidereal hours per hour of world time.
+constexpr long double kSiderealPerSolar = 1.00273790935L;
+
+constexpr long double kHoursPerDay = 24;
+constexpr long double kDegreesPerHour = 15;
+// East longitude of the zone's meridian, degrees.
+constexpr std::int32_t kZoneMeridian = 15;
+
+}  // namespace
+
+ClockValue WorldTimeValue(ClockValue localTime, bool summerTime) {
+  return static_cast<ClockValue>(localTime - (summerTime ? kSummerOffset : kWinterOffset));
+}
+
+long double JulianDateOf(std::int32_t dayCount) {
+  return kJulianDate2000 - kDayCount2000 + dayCount;
+}
+
+double SiderealDayFraction(long double jd0, long double utHours, std::int32_t longitude) {
+  // Days since J2000.0 at 0 h UT.
+  const long double d = jd0 - kJ2000;
+  // Greenwich mean sidereal time at 0 h UT, hours, stored as a double.
+  const double q =
+      static_cast<double>(d * d * kGmstPerDaySquared + (d * kGmstPerDay + kGmstAtJ2000));
+  // Local mean sidereal time, hours, stored as a double.
+  double s = static_cast<double>(longitude / kDegreesPerHour + q + kSiderealPerSolar * utHours);
+  while (s < 0) s = static_cast<double>(s + kHoursPerDay);
+  while (s > kHoursPerDay) s = static_cast<double>(s - kHoursPerDay);  // exactly 24 stays
+  return static_cast<double>(s / kHoursPerDay);
+}
+
+ClockValue LocalMeanTimeValue(ClockValue localTime, std::int32_t longitude) {
+  return static_cast<ClockValue>(localTime +
+                                 (longitude - kZoneMeridian) / kHoursPerDay / kDegreesPerHour);
+}
+
+ClockValue SecondDialValue(const LocalClock& clock, bool summerTime, SecondDialMode mode,
+                           TextField& longitudeField) {
+  ClockValue v = WorldTimeValue(LocalTimeNow(clock), summerTime);
+  if (mode == SecondDialMode::Sternzeit) {
+    const long double jd0 = JulianDateOf(LocalDayCountNow(clock));
+    const std::int32_t longitude = ReadClamped(longitudeField, kMinLongitude, kMaxLongitude);
+    v = SiderealDayFraction(jd0, kHoursPerDay * v, longitude);
+  }
+  if (mode == SecondDialMode::Ortszeit) {
+    const std::int32_t longitude = ReadClamped(longitudeField, kMinLongitude, kMaxLongitude);
+    v = LocalMeanTimeValue(LocalTimeNow(clock), longitude);
+  }
+  return v;
+}
+
+}  // namespace quivendel
