@@ -30,6 +30,17 @@ QPen LinePen(const TPen& pen) {
   return QPen(QBrush(ToQColor(pen.Color)), pen.Width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
 }
 
+// Qt strokes outlines of one device pixel with its cosmetic stroker, which
+// leaves the corners of a rectangle and the extremes of an ellipse partly
+// uncovered; an outline a hair wider goes through the exact stroker.
+constexpr qreal kExactStrokeWidening = 1.0 / 1024;
+
+QPen ShapePen(const TPen& pen, bool pixelDevice) {
+  QPen shape = LinePen(pen);
+  if (pixelDevice) shape.setWidthF(pen.Width + kExactStrokeWidening);
+  return shape;
+}
+
 QBrush ShapeBrush(const TBrush& brush) {
   if (brush.Style == TBrushStyle::bsClear) return Qt::NoBrush;
   return ToQColor(brush.Color);
@@ -65,6 +76,7 @@ PainterCanvas::PainterCanvas(QPainter& painter)
   painter_.setRenderHint(QPainter::TextAntialiasing);
   painter_.translate(kPixelCentre, kPixelCentre);
   linePen_ = LinePen(Pen());
+  shapePen_ = ShapePen(Pen(), pixelDevice_);
   textPen_ = QPen(ToQColor(Font().Color));
   painter_.setBrush(ShapeBrush(Brush()));
 }
@@ -85,12 +97,23 @@ void PainterCanvas::BrushChanged() {
 
 void PainterCanvas::PenChanged() {
   linePen_ = LinePen(Pen());
-  if (active_ == ActivePen::Line) active_.reset();
+  shapePen_ = ShapePen(Pen(), pixelDevice_);
+  if (active_ != ActivePen::Text) active_.reset();
 }
 
 void PainterCanvas::UsePen(ActivePen pen) {
   if (active_ == pen) return;
-  painter_.setPen(pen == ActivePen::Line ? linePen_ : textPen_);
+  switch (pen) {
+    case ActivePen::Line:
+      painter_.setPen(linePen_);
+      break;
+    case ActivePen::Shape:
+      painter_.setPen(shapePen_);
+      break;
+    case ActivePen::Text:
+      painter_.setPen(textPen_);
+      break;
+  }
   active_ = pen;
 }
 
@@ -118,14 +141,14 @@ void PainterCanvas::DrawLineSegment(TPoint from, TPoint to) {
 void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const auto box = OutlineBox(x1, y1, x2, y2);
   if (!box) return;
-  UsePen(ActivePen::Line);
+  UsePen(ActivePen::Shape);
   painter_.drawRect(*box);
 }
 
 void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   const auto box = OutlineBox(x1, y1, x2, y2);
   if (!box) return;
-  UsePen(ActivePen::Line);
+  UsePen(ActivePen::Shape);
   painter_.drawEllipse(*box);
 }
 

@@ -53,7 +53,7 @@ class PainterCanvas final : public TCanvas {
   void DrawLineSegment(TPoint from, TPoint to) override;
 
  private:
-  enum class ActivePen { Line, Text };
+  enum class ActivePen { Line, Shape, Text };
 
   void UsePen(ActivePen pen);
   const PreparedFont& Prepared();
@@ -64,6 +64,7 @@ class PainterCanvas final : public TCanvas {
   // both end points as they are.
   const bool pixelDevice_;
   QPen linePen_;
+  QPen shapePen_;
   QPen textPen_;
   std::optional<ActivePen> active_;           // the pen the painter holds, if known
   std::shared_ptr<const PreparedFont> font_;  // null until the next text needs it
