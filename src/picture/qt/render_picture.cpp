@@ -10,9 +10,6 @@
 namespace quivendel {
 namespace {
 
-// Opaque 32-bit pixels: the picture covers its whole bitmap.
-constexpr QImage::Format kImageFormat = QImage::Format_RGB32;
-
 // The largest bitmap made, in bytes: Qt's own limit for images it reads.
 constexpr qint64 kMaxImageBytes = qint64{256} << 20;
 constexpr qint64 kBytesPerPixel = 4;
@@ -42,7 +39,7 @@ QImage RenderImage(QSize size, qreal devicePixelRatio, const PaintFunction& pain
   if (!(devicePixelRatio > 0)) return {};
   const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
   if (size.isEmpty() || !FitsInBitmap(pixels)) return {};
-  QImage image(pixels, kImageFormat);
+  QImage image(pixels, kPictureImageFormat);
   if (image.isNull()) return {};
   image.setDevicePixelRatio(devicePixelRatio);
   image.fill(Qt::white);

@@ -13,6 +13,10 @@ namespace quivendel {
 
 using PaintFunction = std::function<void(TCanvas&)>;
 
+// The pixels of every bitmap RenderImage makes: opaque, 32 bits, since a
+// picture covers its whole bitmap.
+inline constexpr QImage::Format kPictureImageFormat = QImage::Format_RGB32;
+
 // A new white bitmap of size (logical pixels) at the device pixel ratio,
 // with paint(canvas) drawn on it. Returns a null QImage when the bitmap
 // cannot be made (empty or too large).

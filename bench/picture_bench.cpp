@@ -1,0 +1,81 @@
+// One whole clock picture at the window's design size, through the real
+// adapter and picture code, against only making and clearing its bitmap.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+
+#include "picture/clock_picture.h"
+#include "picture/qt/render_picture.h"
+#include "time/local_clock.h"
+#include "time/text_field.h"
+
+namespace quivendel {
+namespace {
+
+constexpr QSize kWindowPicture(940, 495);
+// 15 January 2024, 12:00:00.000 local time.
+constexpr LocalMoment kNoon{{2024, 1, 15}, 12 * 3600 * 1000};
+
+// The window's settings at start, with the division fields' texts given.
+class Settings {
+ public:
+  Settings(const char* grundzahl, const char* tagstunden)
+      : grundzahl_(grundzahl), tagstunden_(tagstunden), laenge_("13"), clock_(kNoon) {
+    settings_.Grundzahl = &grundzahl_;
+    settings_.Tagstunden = &tagstunden_;
+    settings_.Laenge = &laenge_;
+    settings_.Clock = &clock_;
+    settings_.Width = kWindowPicture.width();
+    settings_.Height = kWindowPicture.height();
+  }
+  const PictureSettings& Get() const { return settings_; }
+
+ private:
+  StringField grundzahl_;
+  StringField tagstunden_;
+  StringField laenge_;
+  FixedClock clock_;
+  PictureSettings settings_;
+};
+
+void BM_CreateAndClear(benchmark::State& state) {
+  for (auto _ : state) {
+    QImage image(kWindowPicture, kPictureImageFormat);
+    image.fill(Qt::white);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+
+void RenderPicture(benchmark::State& state, const Settings& settings) {
+  for (auto _ : state) {
+    const QImage image = RenderImage(
+        kWindowPicture, 1, [&](TCanvas& canvas) { PaintClockPicture(canvas, settings.Get()); });
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+
+void BM_Picture(benchmark::State& state) {
+  RenderPicture(state, Settings("100", "100"));
+}
+
+// g = H = 200: the most marks a picture can have.
+void BM_PictureMostMarks(benchmark::State& state) {
+  RenderPicture(state, Settings("200", "200"));
+}
+
+void BM_RecordSvg(benchmark::State& state) {
+  const Settings settings("100", "100");
+  for (auto _ : state) {
+    const QByteArray svg = RecordSvg(
+        kWindowPicture, {}, [&](TCanvas& canvas) { PaintClockPicture(canvas, settings.Get()); });
+    benchmark::DoNotOptimize(svg.constData());
+  }
+}
+
+BENCHMARK(BM_CreateAndClear)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Picture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PictureMostMarks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordSvg)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace quivendel
