@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -58,6 +59,10 @@ const ClockFault kFaults[] = {
     {"SummerOf1979HasNone", At(1979, 7, 1, 12 * kHour), false, At(1980, 7, 1, 12 * kHour), true},
     {"BackTo1979", At(1980, 1, 1, 0), false, At(1979, 12, 31, kLastMillisecond), false},
 };
+
+void PrintTo(const ClockFault& fault, std::ostream* os) {
+  *os << fault.Name;
+}
 
 // hh:mm:ss of a millisecond of the day, shifted by whole hours and wrapped
 // into the day with std::chrono.
