@@ -1,0 +1,85 @@
+#include "render/picture_file.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <optional>
+
+#include "picture/qt/render_picture.h"
+#include "render/usage.h"
+
+namespace quivendel {
+namespace {
+
+// The bitmap is the window's picture at one device pixel per logical pixel.
+constexpr qreal kDevicePixelRatio = 1.0;
+
+// Qt's graphics on the offscreen platform, for as long as the picture is
+// made; an application that already runs is used as it is. The platform is
+// forced so that no display is needed or used.
+class GuiSession {
+ public:
+  GuiSession() : previousHandler_(qInstallMessageHandler(PassOnlyErrors)) {
+    if (QGuiApplication::instance() != nullptr) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    application_.emplace(argc_, argv_);
+  }
+  ~GuiSession() {
+    application_.reset();
+    qInstallMessageHandler(previousHandler_);
+  }
+  GuiSession(const GuiSession&) = delete;
+  GuiSession& operator=(const GuiSession&) = delete;
+
+ private:
+  // Qt's notes (no runtime directory, a substituted font) would mix with the
+  // program's own lines on standard error; only its errors get through.
+  static void PassOnlyErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg) return;
+    std::fprintf(stderr, "%s: Qt: %s\n", kProgramName, qPrintable(message));
+  }
+
+  QtMessageHandler previousHandler_;
+  int argc_ = 1;
+  char name_[sizeof("quivendel-render")] = "quivendel-render";
+  char* argv_[2] = {name_, nullptr};
+  std::optional<QGuiApplication> application_;
+};
+
+PaintFunction PaintingOf(const PictureSettings& settings) {
+  return [&settings](TCanvas& canvas) { PaintClockPicture(canvas, settings); };
+}
+
+PictureFile SvgFile(const PictureSettings& settings, QSize size) {
+  const QByteArray svg = RecordSvg(size, QSizeF(), PaintingOf(settings));
+  if (svg.isEmpty()) return {{}, "das SVG-Bild kann nicht erzeugt werden"};
+  return {svg.toStdString(), {}};
+}
+
+PictureFile PngFile(const PictureSettings& settings, QSize size) {
+  const QImage image = RenderImage(size, kDevicePixelRatio, PaintingOf(settings));
+  const std::string sizeText = std::to_string(size.width()) + "x" + std::to_string(size.height());
+  if (image.isNull())
+    return {{}, "ein Bild von " + sizeText + " Pixeln kann nicht angelegt werden"};
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return {{}, "das PNG-Bild kann nicht kodiert werden"};
+  return {png.toStdString(), {}};
+}
+
+}  // namespace
+
+PictureFile RenderPictureFile(OutputFormat format, const PictureSettings& settings) {
+  const GuiSession session;
+  const QSize size(settings.Width, settings.Height);
+  return format == OutputFormat::Svg ? SvgFile(settings, size) : PngFile(settings, size);
+}
+
+}  // namespace quivendel

@@ -1,0 +1,25 @@
+// The clock's picture as a file's content: SVG or PNG. This header is free of
+// Qt; the implementation brings up Qt's graphics on the offscreen platform,
+// so it needs no display.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "picture/clock_picture.h"
+#include "render/render_options.h"
+
+namespace quivendel {
+
+struct PictureFile {
+  std::string Bytes;  // the file's content
+  std::string Error;  // when Bytes could not be made: what went wrong, in German
+};
+
+// The picture of the settings as an SVG document (viewBox "0 0 W H", the
+// drawing operations in pixel coordinates) or as a W x H PNG. Creates the
+// graphics application object for the call when none runs yet. `format`
+// is Svg or Png.
+PictureFile RenderPictureFile(OutputFormat format, const PictureSettings& settings);
+
+}  // namespace quivendel

@@ -1,0 +1,10 @@
+// quivendel-render-picture: quivendel-render with the SVG and PNG formats,
+// started by it for those formats. Takes the same arguments.
+#include "render/picture_file.h"
+#include "render/render_command.h"
+
+int main(int argc, char** argv) {
+  return quivendel::RunCommandLine(argc, argv, [](const quivendel::RenderOptions& options) {
+    return quivendel::RunRender(options, quivendel::RenderPictureFile);
+  });
+}

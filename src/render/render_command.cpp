@@ -1,0 +1,75 @@
+#include "render/render_command.h"
+
+#include <cstdio>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "render/command_line_window.h"
+#include "render/output_file.h"
+#include "render/text_readout.h"
+#include "render/usage.h"
+
+namespace quivendel {
+namespace {
+
+void PrintDiagnostic(const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", kProgramName, message.c_str());
+}
+
+// The result's bytes for the chosen format.
+PictureFile Produce(OutputFormat format, const PictureSettings& settings,
+                    PictureProducer producePicture) {
+  if (format == OutputFormat::Text) return {TextReadout(settings), {}};
+  if (producePicture == nullptr) return {{}, "SVG und PNG sind hier nicht verfügbar"};
+  return producePicture(format, settings);
+}
+
+std::optional<std::string> Deliver(const RenderOptions& options, const std::string& bytes) {
+  if (options.Output.empty()) return WriteStandardOutput(bytes);
+  return ReplaceFile(options.Output, bytes);
+}
+
+int Print(const std::string& text) {
+  if (const std::optional<std::string> error = WriteStandardOutput(text)) {
+    return ReportFailure(*error);
+  }
+  return kExitSuccess;
+}
+
+}  // namespace
+
+int ReportFailure(const std::string& message) {
+  PrintDiagnostic(message);
+  return kExitFailure;
+}
+
+int RunRender(const RenderOptions& options, PictureProducer producePicture) {
+  CommandLineWindow window(options);
+  const PictureFile result = Produce(options.Format, window.Settings(), producePicture);
+  if (!result.Error.empty()) return ReportFailure(result.Error);
+  if (const std::optional<std::string> error = Deliver(options, result.Bytes)) {
+    return ReportFailure(*error);
+  }
+  // Only after success, so that a failure stays the single line on stderr.
+  for (const std::string& correction : window.Corrections()) PrintDiagnostic(correction);
+  return kExitSuccess;
+}
+
+int RunCommandLine(int argc, char** argv, const std::function<int(const RenderOptions&)>& render) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const CommandLine command = ParseCommandLine(arguments);
+  switch (command.Action) {
+    case CommandAction::ShowHelp:
+      return Print(UsageText());
+    case CommandAction::ShowVersion:
+      return Print(VersionText());
+    case CommandAction::Fail:
+      return ReportFailure(command.Error);
+    case CommandAction::Render:
+      break;
+  }
+  return render(command.Options);
+}
+
+}  // namespace quivendel

@@ -1,0 +1,279 @@
+#include "render/render_options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstddef>
+
+#include "render/parse_moment.h"
+
+namespace quivendel {
+namespace {
+
+enum class OptionId {
+  At,
+  Base,
+  Hours,
+  Longitude,
+  Mode,
+  OneDial,
+  Clockwise,
+  NoLabels,
+  Size,
+  Format,
+  Output,
+  Help,
+  Version
+};
+
+struct OptionDefinition {
+  std::string_view LongName;   // with its leading "--"
+  std::string_view ShortName;  // "-o", or empty
+  bool TakesValue;
+  OptionId Id;
+};
+
+constexpr OptionDefinition kOptions[] = {
+    {"--at", "", true, OptionId::At},
+    {"--base", "", true, OptionId::Base},
+    {"--hours", "", true, OptionId::Hours},
+    {"--longitude", "", true, OptionId::Longitude},
+    {"--mode", "", true, OptionId::Mode},
+    {"--one-dial", "", false, OptionId::OneDial},
+    {"--clockwise", "", false, OptionId::Clockwise},
+    {"--no-labels", "", false, OptionId::NoLabels},
+    {"--size", "", true, OptionId::Size},
+    {"--format", "", true, OptionId::Format},
+    {"--output", "-o", true, OptionId::Output},
+    {"--help", "-h", false, OptionId::Help},
+    {"--version", "", false, OptionId::Version},
+};
+
+struct NamedMode {
+  std::string_view Name;
+  SecondDialMode Mode;
+};
+constexpr NamedMode kModes[] = {{"weltzeit", SecondDialMode::Weltzeit},
+                                {"sternzeit", SecondDialMode::Sternzeit},
+                                {"ortszeit", SecondDialMode::Ortszeit}};
+
+struct NamedFormat {
+  std::string_view Name;
+  OutputFormat Format;
+};
+constexpr NamedFormat kFormats[] = {
+    {"text", OutputFormat::Text}, {"svg", OutputFormat::Svg}, {"png", OutputFormat::Png}};
+
+std::string Quoted(std::string_view text) {
+  return "„" + std::string(text) + "“";
+}
+
+// One argument split into the option's name and, after "=", its value.
+struct SplitArgument {
+  std::string_view Name;
+  std::optional<std::string_view> InlineValue;
+};
+
+SplitArgument Split(std::string_view argument) {
+  if (argument.starts_with("--")) {
+    const std::size_t equals = argument.find('=');
+    if (equals != std::string_view::npos) {
+      return {argument.substr(0, equals), argument.substr(equals + 1)};
+    }
+    return {argument, std::nullopt};
+  }
+  // A short option may carry its value attached: -oclock.svg.
+  if (argument.size() > 2 && argument[0] == '-') {
+    return {argument.substr(0, 2), argument.substr(2)};
+  }
+  return {argument, std::nullopt};
+}
+
+const OptionDefinition* FindOption(std::string_view name) {
+  for (const OptionDefinition& definition : kOptions) {
+    if (name == definition.LongName ||
+        (!definition.ShortName.empty() && name == definition.ShortName)) {
+      return &definition;
+    }
+  }
+  return nullptr;
+}
+
+// A picture side: decimal digits only, within the allowed sides.
+std::optional<int> ParseSide(std::string_view text) {
+  if (text.empty() ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  int side = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  if (side < kMinPictureSide || side > kMaxPictureSide) return std::nullopt;
+  return side;
+}
+
+std::optional<std::string> SetSize(std::string_view value, RenderOptions& options) {
+  const std::size_t cross = value.find('x');
+  const std::optional<int> width =
+      cross == std::string_view::npos ? std::nullopt : ParseSide(value.substr(0, cross));
+  const std::optional<int> height =
+      cross == std::string_view::npos ? std::nullopt : ParseSide(value.substr(cross + 1));
+  if (!width || !height) {
+    return "ungültige Bildgröße " + Quoted(value) + " für --size (erwartet BREITExHÖHE, je " +
+           std::to_string(kMinPictureSide) + " bis " + std::to_string(kMaxPictureSide) +
+           " Pixel, etwa 940x495)";
+  }
+  options.Width = *width;
+  options.Height = *height;
+  return std::nullopt;
+}
+
+std::optional<std::string> SetMoment(std::string_view value, RenderOptions& options) {
+  options.At = ParseMoment(value);
+  if (!options.At) {
+    return Quoted(value) +
+           " ist kein gültiger Zeitpunkt für --at (erwartet JJJJ-MM-TTThh:mm:ss oder "
+           "JJJJ-MM-TTThh:mm:ss.mmm mit einem Datum, das es gibt)";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> SetMode(std::string_view value, RenderOptions& options) {
+  for (const NamedMode& named : kModes) {
+    if (value == named.Name) {
+      options.Mode = named.Mode;
+      return std::nullopt;
+    }
+  }
+  return "unbekannte Anzeige " + Quoted(value) +
+         " für --mode (möglich sind weltzeit, sternzeit, ortszeit)";
+}
+
+std::optional<std::string> SetFormat(std::string_view value, std::optional<OutputFormat>& format) {
+  for (const NamedFormat& named : kFormats) {
+    if (value == named.Name) {
+      format = named.Format;
+      return std::nullopt;
+    }
+  }
+  return "unbekanntes Format " + Quoted(value) + " für --format (möglich sind text, svg, png)";
+}
+
+std::optional<std::string> SetOutput(std::string_view value, RenderOptions& options) {
+  if (value.empty()) return std::string("--output braucht einen Dateinamen");
+  options.Output = value;
+  return std::nullopt;
+}
+
+// The reading of the arguments so far.
+struct ParseState {
+  CommandLine Result;
+  std::optional<OutputFormat> ExplicitFormat;
+  bool Finished = false;
+};
+
+// Applies one option with its value; an error message when the value is wrong.
+std::optional<std::string> Apply(OptionId id, std::string_view value, ParseState& state) {
+  RenderOptions& options = state.Result.Options;
+  switch (id) {
+    case OptionId::At:
+      return SetMoment(value, options);
+    case OptionId::Base:
+      options.Base = value;
+      return std::nullopt;
+    case OptionId::Hours:
+      options.Hours = value;
+      return std::nullopt;
+    case OptionId::Longitude:
+      options.Longitude = value;
+      return std::nullopt;
+    case OptionId::Mode:
+      return SetMode(value, options);
+    case OptionId::OneDial:
+      options.OneDial = true;
+      return std::nullopt;
+    case OptionId::Clockwise:
+      options.Clockwise = true;
+      return std::nullopt;
+    case OptionId::NoLabels:
+      options.NoLabels = true;
+      return std::nullopt;
+    case OptionId::Size:
+      return SetSize(value, options);
+    case OptionId::Format:
+      return SetFormat(value, state.ExplicitFormat);
+    case OptionId::Output:
+      return SetOutput(value, options);
+    case OptionId::Help:
+      state.Result.Action = CommandAction::ShowHelp;
+      state.Finished = true;
+      return std::nullopt;
+    case OptionId::Version:
+      state.Result.Action = CommandAction::ShowVersion;
+      state.Finished = true;
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// What is wrong with an argument that names no option.
+std::string NotAnOption(std::string_view argument, std::string_view name) {
+  if (!argument.starts_with("-") || argument == "-") {
+    return "unerwartetes Argument " + Quoted(argument);
+  }
+  return "unbekannte Option " + Quoted(argument.starts_with("--") ? name : argument);
+}
+
+// Reads the option at `next` with its value, if it takes one, and applies it;
+// `next` moves past what was read. An error message when they are wrong.
+std::optional<std::string> ReadOption(std::span<const std::string_view> arguments,
+                                      std::size_t& next, ParseState& state) {
+  const std::string_view text = arguments[next++];
+  const SplitArgument argument = Split(text);
+  const OptionDefinition* definition = FindOption(argument.Name);
+  if (definition == nullptr) return NotAnOption(text, argument.Name);
+  if (!definition->TakesValue) {
+    if (argument.InlineValue) {
+      return "die Option " + Quoted(definition->LongName) + " nimmt keinen Wert";
+    }
+    return Apply(definition->Id, {}, state);
+  }
+  if (argument.InlineValue) return Apply(definition->Id, *argument.InlineValue, state);
+  if (next == arguments.size()) return "der Option " + Quoted(argument.Name) + " fehlt ihr Wert";
+  return Apply(definition->Id, arguments[next++], state);
+}
+
+CommandLine Failure(std::string message) {
+  return CommandLine{CommandAction::Fail, RenderOptions{}, std::move(message)};
+}
+
+}  // namespace
+
+OutputFormat FormatOfFileName(std::string_view fileName) {
+  const std::size_t dot = fileName.rfind('.');
+  const std::size_t slash = fileName.rfind('/');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) {
+    return OutputFormat::Text;
+  }
+  std::string extension(fileName.substr(dot + 1));
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (extension == "svg") return OutputFormat::Svg;
+  if (extension == "png") return OutputFormat::Png;
+  return OutputFormat::Text;
+}
+
+CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
+  ParseState state;
+  std::size_t next = 0;
+  while (next < arguments.size() && !state.Finished) {
+    if (std::optional<std::string> error = ReadOption(arguments, next, state)) {
+      return Failure(std::move(*error));
+    }
+  }
+  RenderOptions& options = state.Result.Options;
+  options.Format = state.ExplicitFormat.value_or(FormatOfFileName(options.Output));
+  return state.Result;
+}
+
+}  // namespace quivendel

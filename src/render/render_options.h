@@ -1,0 +1,54 @@
+// The command line of quivendel-render: the settings a user could have made
+// in the window, the moment to show, and where the result goes.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "time/local_clock.h"
+#include "time/second_dial.h"
+
+namespace quivendel {
+
+enum class OutputFormat { Text, Svg, Png };
+
+// The smallest and largest picture side, in pixels.
+inline constexpr int kMinPictureSide = 1;
+inline constexpr int kMaxPictureSide = 16384;
+
+struct RenderOptions {
+  std::optional<LocalMoment> At;  // empty: the clock now
+  std::string Base = "100";       // text of the field "Grundzahl"
+  std::string Hours = "100";      // text of the field "Stunden/Tag"
+  std::string Longitude = "13";   // text of the field "geogr.Länge"
+  SecondDialMode Mode = SecondDialMode::Weltzeit;
+  bool OneDial = false;    // "zweite Uhr" unchecked
+  bool Clockwise = false;  // "mathematische Richtung" unchecked
+  bool NoLabels = false;   // "Zeitbezeichnungen" unchecked
+  int Width = 940;         // the paint box's size
+  int Height = 495;
+  OutputFormat Format = OutputFormat::Text;
+  std::string Output;  // empty: standard output
+};
+
+enum class CommandAction { Render, ShowHelp, ShowVersion, Fail };
+
+struct CommandLine {
+  CommandAction Action = CommandAction::Render;
+  RenderOptions Options;  // meaningful for Render
+  std::string Error;      // for Fail: what is wrong, in German, without the program name
+};
+
+// Reads the arguments after the program name. Every option with a value takes
+// it as the next argument or after "=" (--base 60, --base=60); the next
+// argument is taken even when it starts with "-" (--longitude -20). Later
+// options override earlier ones. -h/--help and --version end the reading.
+CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
+
+// The format an output file name implies: .svg and .png by their extension
+// (in any letter case), anything else text.
+OutputFormat FormatOfFileName(std::string_view fileName);
+
+}  // namespace quivendel

@@ -1,0 +1,18 @@
+// The readings of the clock as text, for status bars and scripts.
+#pragma once
+
+#include <string>
+
+#include "picture/clock_picture.h"
+
+namespace quivendel {
+
+// One line per dial, first dial first: label, division text and civil text,
+// separated by one space ("MMEZ 50:00:00 12:00:00").
+std::string ReadoutText(const PictureReport& report);
+
+// Runs the picture on a canvas that draws nothing, so the readings come from
+// the same code path as the picture, and returns them as ReadoutText.
+std::string TextReadout(const PictureSettings& settings);
+
+}  // namespace quivendel

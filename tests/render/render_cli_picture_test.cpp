@@ -1,0 +1,239 @@
+// quivendel-render's SVG and PNG pictures, made by the built program and read
+// back: the PNG's size from its header bytes and its pixels, the SVG's
+// coordinate frame and texts.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+#include "scratch_directory.h"
+
+namespace quivendel {
+namespace {
+
+using testing_support::ProgramRun;
+using testing_support::ReadFile;
+using testing_support::RunProgram;
+using testing_support::RunSetup;
+using testing_support::ScratchDirectory;
+
+const std::string kProgram = QUIVENDEL_RENDER_PROGRAM;
+const std::string kNoon = "2024-01-15T12:00:00.000";
+
+constexpr unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+struct PngSize {
+  std::uint32_t Width = 0;
+  std::uint32_t Height = 0;
+};
+
+std::uint32_t BigEndianAt(const std::string& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i)
+    value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+// Width and height from the IHDR chunk that follows the signature: length
+// (4 bytes), type "IHDR", then width and height, big-endian.
+PngSize SizeInPngHeader(const std::string& png) {
+  EXPECT_GE(png.size(), 24u);
+  if (png.size() < 24) return {};
+  EXPECT_EQ(png.substr(0, 8), std::string(std::begin(kPngSignature), std::end(kPngSignature)));
+  EXPECT_EQ(png.substr(12, 4), "IHDR");
+  return {BigEndianAt(png, 16), BigEndianAt(png, 20)};
+}
+
+QImage Decoded(const std::string& png) {
+  return QImage::fromData(QByteArray(png.data(), static_cast<qsizetype>(png.size())), "PNG");
+}
+
+ProgramRun Render(const std::vector<std::string>& arguments, const RunSetup& setup = {}) {
+  return RunProgram(kProgram, arguments, setup);
+}
+
+// Columns: a name for the row; the arguments; the picture's width and height.
+struct SizeCase {
+  const char* Name;
+  std::vector<std::string> Arguments;
+  std::uint32_t Width;
+  std::uint32_t Height;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+const SizeCase kSizeCases[] = {
+    {"Default", {}, 940, 495},
+    {"OneDialNarrowWindow", {"--one-dial", "--size", "472x495"}, 472, 495},
+    {"OnePixel", {"--size", "1x1"}, 1, 1},
+    {"RadiusZero", {"--size", "940x41"}, 940, 41},
+    {"TallAndNarrow", {"--size=83x600"}, 83, 600},
+};
+
+class PictureSize : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(PictureSize, PngHasThePictureSize) {
+  std::vector<std::string> arguments{"--format", "png", "--at", kNoon};
+  arguments.insert(arguments.end(), GetParam().Arguments.begin(), GetParam().Arguments.end());
+  const ProgramRun run = Render(arguments);
+  ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  const PngSize size = SizeInPngHeader(run.Out);
+  EXPECT_EQ(size.Width, GetParam().Width);
+  EXPECT_EQ(size.Height, GetParam().Height);
+}
+
+TEST_P(PictureSize, SvgHasThePictureFrame) {
+  std::vector<std::string> arguments{"--format", "svg", "--at", kNoon};
+  arguments.insert(arguments.end(), GetParam().Arguments.begin(), GetParam().Arguments.end());
+  const ProgramRun run = Render(arguments);
+  ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  const std::string viewBox = "viewBox=\"0 0 " + std::to_string(GetParam().Width) + " " +
+                              std::to_string(GetParam().Height) + "\"";
+  EXPECT_NE(run.Out.find(viewBox), std::string::npos) << viewBox;
+  EXPECT_TRUE(run.Out.ends_with("</svg>\n")) << "a complete document";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PictureSize, testing::ValuesIn(kSizeCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Columns: a name for the row; the arguments; the x of each dial's centre.
+struct HubCase {
+  const char* Name;
+  std::vector<std::string> Arguments;
+  std::vector<int> CentresX;
+};
+
+void PrintTo(const HubCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+const HubCase kHubCases[] = {
+    {"TwoDials", {}, {235, 705}},
+    {"OneDial", {"--one-dial", "--size", "472x495"}, {236}},
+};
+
+class PngPixels : public testing::TestWithParam<HubCase> {};
+
+// White background to the corners, a blue hub at every dial's centre
+// (y = 247), and white beside the single dial where the second one would be.
+TEST_P(PngPixels, ShowBackgroundAndHubs) {
+  std::vector<std::string> arguments{"--format", "png", "--at", kNoon};
+  arguments.insert(arguments.end(), GetParam().Arguments.begin(), GetParam().Arguments.end());
+  const ProgramRun run = Render(arguments);
+  ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+  const QImage image = Decoded(run.Out);
+  ASSERT_FALSE(image.isNull());
+  const int w = image.width();
+  const int h = image.height();
+  for (const QPoint corner :
+       {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)}) {
+    EXPECT_EQ(image.pixelColor(corner), QColor(Qt::white)) << corner.x() << "," << corner.y();
+  }
+  for (const int cx : GetParam().CentresX) {
+    EXPECT_EQ(image.pixelColor(cx, 247), QColor(Qt::blue)) << "hub at x = " << cx;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PngPixels, testing::ValuesIn(kHubCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The picture's texts are SVG text elements: the labels only while
+// "Zeitbezeichnungen" is checked, the readings always.
+TEST(SvgPicture, HoldsTheTextsAndTheLabelsOnlyWhenShown) {
+  const ProgramRun withLabels = Render({"--format", "svg", "--at", kNoon});
+  ASSERT_EQ(withLabels.ExitStatus, 0) << withLabels.Err;
+  for (const char* text :
+       {">MMEZ<", ">MWZ<", ">50:00:00<", ">12:00:00<", ">45:83:33<", ">11:00:00<"}) {
+    EXPECT_NE(withLabels.Out.find(text), std::string::npos) << text;
+  }
+  const ProgramRun noLabels = Render({"--format", "svg", "--at", kNoon, "--no-labels"});
+  ASSERT_EQ(noLabels.ExitStatus, 0) << noLabels.Err;
+  EXPECT_EQ(noLabels.Out.find(">MMEZ<"), std::string::npos);
+  EXPECT_EQ(noLabels.Out.find(">MWZ<"), std::string::npos);
+  EXPECT_NE(noLabels.Out.find(">50:00:00<"), std::string::npos);
+}
+
+// Clockwise mirrors the dials top to bottom: a different drawing at the same
+// moment, with the same texts.
+TEST(SvgPicture, ClockwiseChangesTheDrawing) {
+  const ProgramRun counter = Render({"--format", "svg", "--at", kNoon});
+  const ProgramRun clockwise = Render({"--format", "svg", "--at", kNoon, "--clockwise"});
+  ASSERT_EQ(counter.ExitStatus, 0);
+  ASSERT_EQ(clockwise.ExitStatus, 0);
+  EXPECT_NE(counter.Out, clockwise.Out);
+  EXPECT_NE(clockwise.Out.find(">50:00:00<"), std::string::npos);
+}
+
+// Columns: a name for the row; the output file's name; the file's first bytes.
+struct ExtensionCase {
+  const char* Name;
+  const char* FileName;
+  std::string Start;
+};
+
+void PrintTo(const ExtensionCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+const ExtensionCase kExtensionCases[] = {
+    {"Png", "clock.png", std::string(std::begin(kPngSignature), std::end(kPngSignature))},
+    {"Svg", "clock.svg", "<?xml"},
+    {"Text", "clock.txt", "MMEZ 50:00:00 12:00:00\n"},
+};
+
+class OutputFile : public testing::TestWithParam<ExtensionCase> {};
+
+// The format follows the file name's extension; the file holds the whole
+// result and standard output stays empty.
+TEST_P(OutputFile, TakesItsFormatFromTheExtension) {
+  ScratchDirectory dir;
+  const std::string path = dir.File(GetParam().FileName);
+  const ProgramRun run = Render({"--at", kNoon, "-o", path});
+  ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+  EXPECT_EQ(run.Out, "");
+  EXPECT_EQ(run.Err, "");
+  EXPECT_TRUE(ReadFile(path).starts_with(GetParam().Start));
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{GetParam().FileName});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OutputFile, testing::ValuesIn(kExtensionCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The picture formats bring up Qt on the offscreen platform whatever the
+// environment asks for: a display that cannot be reached and the X11
+// platform do not stop them, nor does an empty environment.
+TEST(PictureEnvironment, NeedsNoDisplay) {
+  RunSetup unreachable;
+  unreachable.Environment = {"DISPLAY=:97", "WAYLAND_DISPLAY=nowhere-0", "QT_QPA_PLATFORM=xcb"};
+  RunSetup empty;
+  empty.Environment = {};
+  for (const RunSetup& setup : {unreachable, empty}) {
+    for (const char* format : {"svg", "png"}) {
+      const ProgramRun run = Render({"--format", format, "--at", kNoon}, setup);
+      EXPECT_EQ(run.ExitStatus, 0) << format << ": " << run.Err;
+      EXPECT_EQ(run.Err, "") << format;
+      EXPECT_FALSE(run.Out.empty()) << format;
+    }
+  }
+}
+
+// A corrected field is reported by the picture formats as by the text.
+TEST(PictureCorrections, AreReportedOnStandardError) {
+  const ProgramRun run = Render({"--format", "svg", "--at", kNoon, "--hours", "201"});
+  EXPECT_EQ(run.ExitStatus, 0);
+  EXPECT_EQ(run.Err, "quivendel-render: Feld „Stunden/Tag“: statt „201“ gilt 200\n");
+  EXPECT_NE(run.Out.find(">100:00:00<"), std::string::npos) << "drawn with H = 200";
+}
+
+}  // namespace
+}  // namespace quivendel

@@ -1,0 +1,299 @@
+#include "render/render_options.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quivendel {
+namespace {
+
+CommandLine Parse(const std::vector<std::string_view>& arguments) {
+  return ParseCommandLine(arguments);
+}
+
+void ExpectSameOptions(const RenderOptions& actual, const RenderOptions& expected) {
+  EXPECT_EQ(actual.At.has_value(), expected.At.has_value());
+  if (actual.At && expected.At) {
+    EXPECT_EQ(actual.At->Date.Year, expected.At->Date.Year);
+    EXPECT_EQ(actual.At->Date.Month, expected.At->Date.Month);
+    EXPECT_EQ(actual.At->Date.Day, expected.At->Date.Day);
+    EXPECT_EQ(actual.At->MillisecondOfDay, expected.At->MillisecondOfDay);
+  }
+  EXPECT_EQ(actual.Base, expected.Base);
+  EXPECT_EQ(actual.Hours, expected.Hours);
+  EXPECT_EQ(actual.Longitude, expected.Longitude);
+  EXPECT_EQ(actual.Mode, expected.Mode);
+  EXPECT_EQ(actual.OneDial, expected.OneDial);
+  EXPECT_EQ(actual.Clockwise, expected.Clockwise);
+  EXPECT_EQ(actual.NoLabels, expected.NoLabels);
+  EXPECT_EQ(actual.Width, expected.Width);
+  EXPECT_EQ(actual.Height, expected.Height);
+  EXPECT_EQ(actual.Format, expected.Format);
+  EXPECT_EQ(actual.Output, expected.Output);
+}
+
+TEST(ParseCommandLine, NoArgumentsGiveTheWindowsDefaults) {
+  const CommandLine command = Parse({});
+  ASSERT_EQ(command.Action, CommandAction::Render);
+  const RenderOptions& o = command.Options;
+  EXPECT_FALSE(o.At);
+  EXPECT_EQ(o.Base, "100");
+  EXPECT_EQ(o.Hours, "100");
+  EXPECT_EQ(o.Longitude, "13");
+  EXPECT_EQ(o.Mode, SecondDialMode::Weltzeit);
+  EXPECT_FALSE(o.OneDial);
+  EXPECT_FALSE(o.Clockwise);
+  EXPECT_FALSE(o.NoLabels);
+  EXPECT_EQ(o.Width, 940);
+  EXPECT_EQ(o.Height, 495);
+  EXPECT_EQ(o.Format, OutputFormat::Text);
+  EXPECT_EQ(o.Output, "");
+}
+
+// Columns: a name for the row; the arguments; how the options differ from
+// the defaults after reading them.
+struct AcceptedCase {
+  const char* Name;
+  std::vector<std::string_view> Arguments;
+  std::function<void(RenderOptions&)> Expect;
+};
+
+void PrintTo(const AcceptedCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+const AcceptedCase kAcceptedCases[] = {
+    {"AtSeparate",
+     {"--at", "2024-01-15T12:00:00.000"},
+     [](RenderOptions& o) {
+       o.At = LocalMoment{{2024, 1, 15}, 43'200'000};
+     }},
+    {"AtWithEquals",
+     {"--at=2024-07-01T00:00:01"},
+     [](RenderOptions& o) {
+       o.At = LocalMoment{{2024, 7, 1}, 1000};
+     }},
+    {"FieldTextsTakenAsTyped",
+     {"--base", "abc", "--hours=007", "--longitude", " 42"},
+     [](RenderOptions& o) {
+       o.Base = "abc";
+       o.Hours = "007";
+       o.Longitude = " 42";
+     }},
+    {"ValueStartingWithMinus",
+     {"--longitude", "-20"},
+     [](RenderOptions& o) { o.Longitude = "-20"; }},
+    {"ValueThatLooksLikeAnOption",
+     {"--base", "--one-dial"},
+     [](RenderOptions& o) { o.Base = "--one-dial"; }},
+    {"EmptyFieldText", {"--hours="}, [](RenderOptions& o) { o.Hours = ""; }},
+    {"ValueWithEqualsInside", {"--base=a=b"}, [](RenderOptions& o) { o.Base = "a=b"; }},
+    {"Sternzeit",
+     {"--mode", "sternzeit"},
+     [](RenderOptions& o) { o.Mode = SecondDialMode::Sternzeit; }},
+    {"Ortszeit", {"--mode=ortszeit"}, [](RenderOptions& o) { o.Mode = SecondDialMode::Ortszeit; }},
+    {"Weltzeit", {"--mode", "sternzeit", "--mode", "weltzeit"}, [](RenderOptions&) {}},
+    {"Flags",
+     {"--one-dial", "--clockwise", "--no-labels"},
+     [](RenderOptions& o) {
+       o.OneDial = true;
+       o.Clockwise = true;
+       o.NoLabels = true;
+     }},
+    {"Size", {"--size", "472x495"}, [](RenderOptions& o) { o.Width = 472; }},
+    {"SmallestSize",
+     {"--size=1x1"},
+     [](RenderOptions& o) {
+       o.Width = 1;
+       o.Height = 1;
+     }},
+    {"LargestSize",
+     {"--size", "16384x16384"},
+     [](RenderOptions& o) {
+       o.Width = 16384;
+       o.Height = 16384;
+     }},
+    {"SizeWithLeadingZeros", {"--size", "0940x00495"}, [](RenderOptions&) {}},
+    {"OutputSvgByExtension",
+     {"-o", "clock.svg"},
+     [](RenderOptions& o) {
+       o.Output = "clock.svg";
+       o.Format = OutputFormat::Svg;
+     }},
+    {"OutputPngByExtension",
+     {"--output=out/clock.png"},
+     [](RenderOptions& o) {
+       o.Output = "out/clock.png";
+       o.Format = OutputFormat::Png;
+     }},
+    {"OutputAttachedToShortOption",
+     {"-oclock.PNG"},
+     [](RenderOptions& o) {
+       o.Output = "clock.PNG";
+       o.Format = OutputFormat::Png;
+     }},
+    {"OutputOtherExtensionIsText",
+     {"--output", "clock.txt"},
+     [](RenderOptions& o) { o.Output = "clock.txt"; }},
+    {"ExplicitFormatBeatsExtension",
+     {"--format", "text", "-o", "clock.svg"},
+     [](RenderOptions& o) { o.Output = "clock.svg"; }},
+    {"ExplicitFormatAfterOutput",
+     {"-o", "clock", "--format=png"},
+     [](RenderOptions& o) {
+       o.Output = "clock";
+       o.Format = OutputFormat::Png;
+     }},
+    {"FormatSvgToStandardOutput",
+     {"--format", "svg"},
+     [](RenderOptions& o) { o.Format = OutputFormat::Svg; }},
+    {"LaterOptionWins", {"--base", "60", "--base", "24"}, [](RenderOptions& o) { o.Base = "24"; }},
+};
+
+class AcceptedArguments : public testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(AcceptedArguments, SetTheOptions) {
+  const CommandLine command = Parse(GetParam().Arguments);
+  ASSERT_EQ(command.Action, CommandAction::Render) << command.Error;
+  RenderOptions expected;
+  GetParam().Expect(expected);
+  ExpectSameOptions(command.Options, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AcceptedArguments, testing::ValuesIn(kAcceptedCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Columns: a name for the row; the arguments; a part of the German message
+// that must name what is wrong.
+struct RejectedCase {
+  const char* Name;
+  std::vector<std::string_view> Arguments;
+  const char* MessagePart;
+};
+
+void PrintTo(const RejectedCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+const RejectedCase kRejectedCases[] = {
+    {"UnknownLongOption", {"--colour", "red"}, "unbekannte Option „--colour“"},
+    {"UnknownOptionWithValue", {"--colour=red"}, "unbekannte Option „--colour“"},
+    {"UnknownShortOption", {"-x"}, "unbekannte Option „-x“"},
+    {"SingleDashLongName", {"-base", "60"}, "unbekannte Option „-base“"},
+    {"PrefixIsNotAnOption", {"--one"}, "unbekannte Option „--one“"},
+    {"CaseMatters", {"--Base", "60"}, "unbekannte Option „--Base“"},
+    {"PositionalArgument", {"clock.svg"}, "unerwartetes Argument „clock.svg“"},
+    {"LoneDash", {"-"}, "unerwartetes Argument „-“"},
+    {"MissingAt", {"--at"}, "„--at“ fehlt ihr Wert"},
+    {"MissingBase", {"--one-dial", "--base"}, "„--base“ fehlt ihr Wert"},
+    {"MissingOutput", {"-o"}, "„-o“ fehlt ihr Wert"},
+    {"EmptyOutput", {"--output="}, "Dateinamen"},
+    {"FlagWithValue", {"--one-dial=yes"}, "„--one-dial“ nimmt keinen Wert"},
+    {"HelpWithValue", {"--help=1"}, "„--help“ nimmt keinen Wert"},
+    {"MalformedAt", {"--at", "2024-01-15 12:00"}, "„2024-01-15 12:00“ ist kein gültiger Zeitpunkt"},
+    {"ImpossibleAt",
+     {"--at=2023-02-29T12:00:00"},
+     "„2023-02-29T12:00:00“ ist kein gültiger Zeitpunkt"},
+    {"UnknownMode", {"--mode", "Sternzeit"}, "unbekannte Anzeige „Sternzeit“"},
+    {"EmptyMode", {"--mode="}, "unbekannte Anzeige „“"},
+    {"UnknownFormat", {"--format", "jpeg"}, "unbekanntes Format „jpeg“"},
+    {"FormatIsCaseSensitive", {"--format=SVG"}, "unbekanntes Format „SVG“"},
+    {"SizeZeroWidth", {"--size", "0x495"}, "ungültige Bildgröße „0x495“"},
+    {"SizeZeroHeight", {"--size", "940x0"}, "ungültige Bildgröße „940x0“"},
+    {"SizeTooWide", {"--size", "16385x495"}, "ungültige Bildgröße „16385x495“"},
+    {"SizeTooHigh", {"--size", "940x16385"}, "ungültige Bildgröße „940x16385“"},
+    {"SizeOverflowingInt", {"--size", "99999999999999999999x1"}, "ungültige Bildgröße"},
+    {"SizeNegative", {"--size", "-940x495"}, "ungültige Bildgröße"},
+    {"SizeWithPlus", {"--size", "+940x495"}, "ungültige Bildgröße"},
+    {"SizeOneNumber", {"--size", "940"}, "ungültige Bildgröße"},
+    {"SizeMissingHeight", {"--size", "940x"}, "ungültige Bildgröße"},
+    {"SizeMissingWidth", {"--size", "x495"}, "ungültige Bildgröße"},
+    {"SizeThreeNumbers", {"--size", "940x495x3"}, "ungültige Bildgröße"},
+    {"SizeUpperCaseCross", {"--size", "940X495"}, "ungültige Bildgröße"},
+    {"SizeWithSpaces", {"--size", "940 x 495"}, "ungültige Bildgröße"},
+    {"SizeHexadecimal", {"--size", "0x1F"}, "ungültige Bildgröße"},
+    {"FirstErrorWins", {"--mode", "x", "--format", "y"}, "unbekannte Anzeige „x“"},
+    {"ErrorBeforeHelp", {"--bogus", "--help"}, "unbekannte Option „--bogus“"},
+};
+
+class RejectedArguments : public testing::TestWithParam<RejectedCase> {};
+
+TEST_P(RejectedArguments, FailWithAMessageNamingTheFault) {
+  const CommandLine command = Parse(GetParam().Arguments);
+  ASSERT_EQ(command.Action, CommandAction::Fail);
+  EXPECT_NE(command.Error.find(GetParam().MessagePart), std::string::npos) << command.Error;
+  EXPECT_EQ(command.Error.find('\n'), std::string::npos) << "one line only";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RejectedArguments, testing::ValuesIn(kRejectedCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Columns: a name for the row; the arguments; the action they ask for.
+struct ActionCase {
+  const char* Name;
+  std::vector<std::string_view> Arguments;
+  CommandAction Action;
+};
+
+void PrintTo(const ActionCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+const ActionCase kActionCases[] = {
+    {"LongHelp", {"--help"}, CommandAction::ShowHelp},
+    {"ShortHelp", {"-h"}, CommandAction::ShowHelp},
+    {"Version", {"--version"}, CommandAction::ShowVersion},
+    {"HelpAfterOptions", {"--base", "60", "--help"}, CommandAction::ShowHelp},
+    {"HelpEndsTheReading", {"--help", "--bogus"}, CommandAction::ShowHelp},
+    {"VersionEndsTheReading", {"--version", "--size", "0x0"}, CommandAction::ShowVersion},
+    {"HelpAsAValueIsAValue", {"--base", "--help"}, CommandAction::Render},
+};
+
+class ActionArguments : public testing::TestWithParam<ActionCase> {};
+
+TEST_P(ActionArguments, AskForTheirAction) {
+  EXPECT_EQ(Parse(GetParam().Arguments).Action, GetParam().Action);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ActionArguments, testing::ValuesIn(kActionCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Columns: an output file name; the format it implies.
+struct FileNameCase {
+  const char* FileName;
+  OutputFormat Format;
+};
+
+void PrintTo(const FileNameCase& c, std::ostream* os) {
+  *os << '"' << c.FileName << '"';
+}
+
+constexpr FileNameCase kFileNameCases[] = {
+    {"clock.svg", OutputFormat::Svg},
+    {"clock.png", OutputFormat::Png},
+    {"CLOCK.SVG", OutputFormat::Svg},
+    {"a/b.c/clock.Png", OutputFormat::Png},
+    {"clock.txt", OutputFormat::Text},
+    {"clock", OutputFormat::Text},
+    {"", OutputFormat::Text},
+    {"svg", OutputFormat::Text},
+    {"clock.svg.txt", OutputFormat::Text},
+    {"pictures.svg/clock", OutputFormat::Text},
+    {".png", OutputFormat::Png},
+    {"clock.svgz", OutputFormat::Text},
+};
+
+class FileNameFormat : public testing::TestWithParam<FileNameCase> {};
+
+TEST_P(FileNameFormat, FollowsTheExtension) {
+  EXPECT_EQ(FormatOfFileName(GetParam().FileName), GetParam().Format) << GetParam().FileName;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FileNameFormat, testing::ValuesIn(kFileNameCases));
+
+}  // namespace
+}  // namespace quivendel

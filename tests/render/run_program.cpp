@@ -1,0 +1,91 @@
+#include "run_program.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <stdexcept>
+
+#include "scratch_directory.h"
+
+namespace quivendel::testing_support {
+namespace {
+
+std::vector<char*> NullTerminated(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& s : strings) pointers.push_back(s.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+void RedirectOrDie(const std::string& path, int targetFd) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (fd < 0 || ::dup2(fd, targetFd) < 0) ::_exit(127);
+  ::close(fd);
+}
+
+// Everything written to the pipe until all its writers have closed it.
+std::string ReadUntilClosed(int fd) {
+  std::string bytes;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  return bytes;
+}
+
+// In the forked child: streams, limits, then the program. Standard error is
+// a pipe, so that a file size limit does not cut the program's messages.
+[[noreturn]] void BecomeProgram(const std::string& program, std::vector<char*>& argv,
+                                std::vector<char*>& envp, const RunSetup& setup,
+                                const std::string& outPath, const int errPipe[2]) {
+  RedirectOrDie(setup.OutputToFullDevice ? "/dev/full" : outPath, STDOUT_FILENO);
+  ::close(errPipe[0]);
+  if (::dup2(errPipe[1], STDERR_FILENO) < 0) ::_exit(127);
+  ::close(errPipe[1]);
+  if (setup.FileSizeLimit) {
+    const rlimit limit{static_cast<rlim_t>(*setup.FileSizeLimit),
+                       static_cast<rlim_t>(*setup.FileSizeLimit)};
+    ::signal(SIGXFSZ, SIG_IGN);
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
+  }
+  ::execve(program.c_str(), argv.data(), envp.data());
+  ::_exit(127);
+}
+
+}  // namespace
+
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const RunSetup& setup) {
+  ScratchDirectory streams;
+  const std::string outPath = streams.File("out");
+  std::vector<std::string> argvStrings{program};
+  argvStrings.insert(argvStrings.end(), arguments.begin(), arguments.end());
+  std::vector<std::string> envStrings = setup.Environment;
+  std::vector<char*> argv = NullTerminated(argvStrings);
+  std::vector<char*> envp = NullTerminated(envStrings);
+
+  int errPipe[2];
+  if (::pipe(errPipe) != 0) throw std::runtime_error("pipe failed");
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) BecomeProgram(program, argv, envp, setup, outPath, errPipe);
+
+  ::close(errPipe[1]);
+  ProgramRun run;
+  run.Err = ReadUntilClosed(errPipe[0]);
+  ::close(errPipe[0]);
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child) throw std::runtime_error("waitpid failed");
+  run.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.Out = ReadFile(outPath);
+  return run;
+}
+
+}  // namespace quivendel::testing_support
