@@ -1,1 +1,232 @@
 #include "picture/dial.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "time/clock_texts.h"
+
+namespace quivendel {
+
+namespace {
+
+// The angles and the hand lengths are worked out in extended precision.
+static_assert(std::numeric_limits<long double>::digits == 64);
+
+constexpr long double kPi = 3.14159265358979323851L;
+
+// Proportions of the radius R.
+constexpr long double kMinuteMarkInner = 0.95L;  // minute marks span 0.95 R .. R
+constexpr long double kHourMarkInner = 0.8L;     // long hour marks span 0.8 R .. R
+constexpr long double kNumberRadius = 0.72L;     // hour numbers are centred on 0.72 R
+constexpr long double kHourHandLength = 0.6L;    // the minute and second hands reach R
+constexpr long double kRingEdge = 1.0L;          // the outer end of every mark
+
+// Pixels between the ring of marks and the face outline.
+constexpr int kFaceClearance = 2;
+constexpr int kHubRadius = 7;
+
+// The division reading stands above the centre, the civil time below it.
+constexpr int kDivisionTextRise = 100;
+constexpr int kCivilTextDrop = 90;
+
+// Marks, numbers and hands.
+constexpr int kNumberFontSize = 16;  // points
+constexpr int kHandPenWidth = 3;     // hour and minute hands
+constexpr int kThinPenWidth = 1;     // second hand
+
+// One dial's centre, radius and orientation on its canvas.
+struct DialFrame {
+  TCanvas& Canvas;
+  int cx;
+  int cy;
+  int R;
+  int Direction;
+  double AngleOffset;
+};
+
+// R sin θ and R cos θ of one ring position, each held as a double.
+struct RingPoint {
+  double x;
+  double y;
+};
+
+// The rounded offset of a hand's end from the centre.
+struct HandOffset {
+  int x;
+  int y;
+};
+
+struct HandOffsets {
+  HandOffset Hour;
+  HandOffset Minute;
+  HandOffset Second;
+};
+
+// To nearest, ties to even (the default rounding mode).
+int RoundToInt(long double value) {
+  return static_cast<int>(std::lrint(value));
+}
+
+// Where things stand on the dial. Position i of a ring of N divisions has the
+// angle θ = 2πi/N + AngleOffset; x = R sin θ goes to the right. Marks and
+// numbers go up by R cos θ, scaled by Direction: y = cy − round(r cos θ)·Direction;
+// the hands go down by it: y = cy + Direction·round(r cos θ). With AngleOffset
+// π/2 this puts zero at three o'clock; together with the number N − j at
+// position j every value v lies at 2πv/N from there, counter-clockwise for
+// Direction +1, clockwise (mirrored top to bottom) for Direction −1.
+long double RingAngle(const DialFrame& dial, int i, int n) {
+  return static_cast<long double>(2 * i) * kPi / n + dial.AngleOffset;
+}
+
+RingPoint OnRing(const DialFrame& dial, long double theta) {
+  return {static_cast<double>(dial.R * std::sin(theta)),
+          static_cast<double>(dial.R * std::cos(theta))};
+}
+
+// The point at the fraction f of the radius towards a ring position.
+TPoint RingPixel(const DialFrame& dial, long double f, RingPoint p) {
+  return {dial.cx + RoundToInt(f * p.x), dial.cy - RoundToInt(f * p.y) * dial.Direction};
+}
+
+TPoint HandEnd(const DialFrame& dial, HandOffset offset) {
+  return {dial.cx + offset.x, dial.cy + dial.Direction * offset.y};
+}
+
+void DrawLine(TCanvas& canvas, TPoint from, TPoint to) {
+  DrawLine(canvas, from.X, from.Y, to.X, to.Y);
+}
+
+// The text centred horizontally on cx, its top at y.
+void CentredTextOut(TCanvas& canvas, int cx, int y, const std::string& text) {
+  canvas.TextOut(cx - canvas.TextWidth(text) / 2, y, text);
+}
+
+// The face, with the pen and brush the caller left.
+void DrawFace(const DialFrame& dial) {
+  const int reach = dial.R + kFaceClearance;
+  dial.Canvas.Ellipse(dial.cx - reach, dial.cy - reach, dial.cx + reach + 1, dial.cy + reach + 1);
+}
+
+// The division reading in the caller's font, then the civil time in grey,
+// both without background.
+void DrawTexts(const DialFrame& dial, const std::string& divisionText,
+               const std::string& civilText) {
+  dial.Canvas.SetBrushStyle(TBrushStyle::bsClear);
+  CentredTextOut(dial.Canvas, dial.cx, dial.cy - kDivisionTextRise, divisionText);
+  dial.Canvas.SetFontColor(clGray);
+  CentredTextOut(dial.Canvas, dial.cx, dial.cy + kCivilTextDrop, civilText);
+}
+
+// Red numbers in 16 pt bold; maroon marks.
+void TakeMarkingTools(TCanvas& canvas) {
+  canvas.SetFontSize(kNumberFontSize);
+  canvas.SetFontBold(true);
+  canvas.SetFontColor(clRed);
+  canvas.SetPenColor(clMaroon);
+}
+
+void DrawMark(const DialFrame& dial, long double inner, RingPoint p) {
+  DrawLine(dial.Canvas, RingPixel(dial, inner, p), RingPixel(dial, kRingEdge, p));
+}
+
+void DrawMinuteMarks(const DialFrame& dial, int g) {
+  for (int i = 0; i < g; ++i) {
+    DrawMark(dial, kMinuteMarkInner, OnRing(dial, RingAngle(dial, i, g)));
+  }
+}
+
+// The number's text centred on its point at 0.72 R.
+void DrawNumber(const DialFrame& dial, int number, RingPoint p) {
+  const std::string text = std::to_string(number);
+  const TPoint centre = RingPixel(dial, kNumberRadius, p);
+  dial.Canvas.TextOut(centre.X - dial.Canvas.TextWidth(text) / 2,
+                      centre.Y - dial.Canvas.TextHeight(text) / 2, text);
+}
+
+// A long mark and a number at every LabelStep-th of the H hour positions;
+// position j carries the number H − j, so position 0 carries H.
+void DrawHourMarks(const DialFrame& dial, const DayDivision& division) {
+  const int hours = division.DayHours;
+  for (int j = 0; j < hours; ++j) {
+    const RingPoint p = OnRing(dial, RingAngle(dial, j, hours));
+    if (j % division.LabelStep == 0) {
+      DrawMark(dial, kHourMarkInner, p);
+      DrawNumber(dial, hours - j, p);
+    }
+  }
+}
+
+// The hour hand moves once per division minute, the minute hand once per
+// division second, the second hand continuously.
+HandOffsets HandOffsetsOf(const DialFrame& dial, const DivisionSplit& split, double fineSecond,
+                          const DayDivision& division) {
+  const int g = division.Base;
+  const int h = division.DayHours;
+  const long double hourAngle = static_cast<long double>(2 * split.DivHour) / h * kPi +
+                                static_cast<long double>(2 * split.DivMinute) / h * kPi / g +
+                                dial.AngleOffset;
+  const long double minuteAngle = static_cast<long double>(2 * split.DivMinute) / g * kPi +
+                                  static_cast<long double>(2 * split.DivSecond) / g * kPi / g +
+                                  dial.AngleOffset;
+  const long double secondAngle =
+      static_cast<long double>(fineSecond) * 2 / g * kPi + dial.AngleOffset;
+  return {
+      {RoundToInt(std::sin(hourAngle) * kHourHandLength * dial.R),
+       RoundToInt(std::cos(hourAngle) * kHourHandLength * dial.R)},
+      {RoundToInt(std::sin(minuteAngle) * dial.R), RoundToInt(std::cos(minuteAngle) * dial.R)},
+      {RoundToInt(std::sin(secondAngle) * dial.R), RoundToInt(std::cos(secondAngle) * dial.R)},
+  };
+}
+
+// Hour and minute hands 3 px wide, the second hand 1 px, all blue.
+void DrawHands(const DialFrame& dial, const HandOffsets& hands) {
+  const TPoint centre{dial.cx, dial.cy};
+  dial.Canvas.SetPenColor(clBlue);
+  dial.Canvas.SetPenWidth(kHandPenWidth);
+  DrawLine(dial.Canvas, centre, HandEnd(dial, hands.Hour));
+  DrawLine(dial.Canvas, centre, HandEnd(dial, hands.Minute));
+  dial.Canvas.SetPenWidth(kThinPenWidth);
+  DrawLine(dial.Canvas, centre, HandEnd(dial, hands.Second));
+}
+
+// A solid blue disc over the hands' common end.
+void DrawHub(const DialFrame& dial) {
+  dial.Canvas.SetBrushColor(clBlue);
+  dial.Canvas.Ellipse(dial.cx - kHubRadius, dial.cy - kHubRadius, dial.cx + kHubRadius + 1,
+                      dial.cy + kHubRadius + 1);
+}
+
+// The reading with the split of its unit count.
+ClockReading SplitReading(const ClockReading& reading, const DivisionSplit& split) {
+  ClockReading result = reading;
+  result.DivHour = split.DivHour;
+  result.DivMinute = split.DivMinute;
+  result.DivSecond = split.DivSecond;
+  return result;
+}
+
+}  // namespace
+
+void DrawLine(TCanvas& canvas, int x1, int y1, int x2, int y2) {
+  canvas.MoveTo(x1, y1);
+  canvas.LineTo(x2, y2);
+}
+
+void DrawDial(const DialInputs& inputs, std::int32_t cx) {
+  const DialFrame dial{*inputs.Canvas,    cx, inputs.cy, inputs.R, inputs.Direction,
+                       inputs.AngleOffset};
+  const DayDivision& division = inputs.Division;
+  const DivisionSplit split = SplitUnits(inputs.Reading.Units, division.Base);
+  const ClockReading reading = SplitReading(inputs.Reading, split);
+
+  DrawFace(dial);
+  DrawTexts(dial, DivisionText(reading, division), CivilText(reading));
+  TakeMarkingTools(dial.Canvas);
+  DrawMinuteMarks(dial, division.Base);
+  DrawHourMarks(dial, division);
+  DrawHands(dial, HandOffsetsOf(dial, split, FineSecond(reading, division), division));
+  DrawHub(dial);
+}
+
+}  // namespace quivendel
