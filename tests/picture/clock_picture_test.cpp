@@ -1,0 +1,467 @@
+// The whole picture on a recording canvas: background, layout of one or two
+// dials, the labels, the fields it reads and corrects, and the clock
+// readings behind its dials.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dial_ops.h"
+#include "named_case.h"
+#include "picture/clock_picture.h"
+#include "recording_canvas.h"
+#include "time/local_clock.h"
+#include "time/text_field.h"
+
+namespace quivendel {
+namespace {
+
+constexpr std::int32_t kHour = 3'600'000;  // ms
+
+// A clock that moves on by a fixed step every time it is read.
+class SteppingClock final : public LocalClock {
+ public:
+  SteppingClock(LocalMoment start, std::int32_t stepMs) : next_(start), stepMs_(stepMs) {}
+  LocalMoment Now() const override {
+    const LocalMoment now = next_;
+    next_.MillisecondOfDay += stepMs_;
+    ++reads_;
+    return now;
+  }
+  int Reads() const { return reads_; }
+
+ private:
+  mutable LocalMoment next_;
+  std::int32_t stepMs_;
+  mutable int reads_ = 0;
+};
+
+// A field that writes every read and every write into a shared log.
+class LoggingField final : public TextField {
+ public:
+  LoggingField(std::string name, std::string text, std::vector<std::string>* log)
+      : name_(std::move(name)), text_(std::move(text)), log_(log) {}
+  std::string Text() const override {
+    // Reading twice in a row is one read.
+    if (log_->empty() || log_->back() != name_) log_->push_back(name_);
+    return text_;
+  }
+  void SetText(const std::string& text) override {
+    text_ = text;
+    log_->push_back(name_ + "=" + text);
+  }
+
+ private:
+  std::string name_;
+  std::string text_;
+  std::vector<std::string>* log_;
+};
+
+// The operations of one picture, split into background, dials and labels.
+struct PictureOps {
+  CanvasOp Background;
+  std::vector<DialOps> Dials;
+  std::vector<CanvasOp> Labels;
+};
+
+// A dial runs from its face to its hub, the two ellipses; the texts after
+// the last hub are the labels.
+testing::AssertionResult ParsePicture(const std::vector<CanvasOp>& ops, int g,
+                                      PictureOps* picture) {
+  if (ops.empty() || ops[0].Kind != OpKind::Rectangle) {
+    return testing::AssertionFailure() << "no background first";
+  }
+  picture->Background = ops[0];
+  std::size_t i = 1;
+  while (i < ops.size() && ops[i].Kind == OpKind::Ellipse) {
+    std::size_t hub = i + 1;
+    while (hub < ops.size() && ops[hub].Kind != OpKind::Ellipse) ++hub;
+    if (hub == ops.size()) return testing::AssertionFailure() << "a dial without a hub";
+    DialOps dial;
+    const auto result = ParseDial(std::span(ops).subspan(i, hub + 1 - i), g, &dial);
+    if (!result) return result;
+    picture->Dials.push_back(dial);
+    i = hub + 1;
+  }
+  for (; i < ops.size(); ++i) {
+    if (ops[i].Kind != OpKind::Text)
+      return testing::AssertionFailure() << "op " << i << " after the dials";
+    picture->Labels.push_back(ops[i]);
+  }
+  return testing::AssertionSuccess();
+}
+
+TPoint CentreOf(const DialOps& dial) {
+  return {dial.Hub.P1.X + 7, dial.Hub.P1.Y + 7};
+}
+
+int RadiusOf(const DialOps& dial) {
+  return CentreOf(dial).X - dial.Face.P1.X - 2;
+}
+
+class ClockPictureTest : public testing::Test {
+ protected:
+  ClockPictureTest() {
+    settings.Grundzahl = &grundzahl;
+    settings.Tagstunden = &tagstunden;
+    settings.Laenge = &laenge;
+    settings.Clock = &clock;
+  }
+
+  PictureOps Paint() {
+    report = PaintClockPicture(canvas, settings);
+    PictureOps picture;
+    EXPECT_TRUE(ParsePicture(canvas.Ops(), std::stoi(grundzahl.Text()), &picture));
+    return picture;
+  }
+
+  StringField grundzahl{"100"};
+  StringField tagstunden{"100"};
+  StringField laenge{"13"};
+  FixedClock clock{LocalMoment{{2024, 1, 15}, 12 * kHour}};
+  PictureSettings settings;
+  RecordingCanvas canvas;
+  PictureReport report;
+};
+
+// Picture sizes and where their dials stand.
+struct LayoutCase {
+  const char* name;
+  int width;
+  int height;
+  bool secondDial;
+  std::vector<int> centresX;
+  int cy;
+  int radius;
+};
+
+class PictureLayoutTest : public ClockPictureTest,
+                          public testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(PictureLayoutTest, DialsStandWhereTheSizeAllows) {
+  const LayoutCase& c = GetParam();
+  settings.Width = c.width;
+  settings.Height = c.height;
+  settings.SecondDialShown = c.secondDial;
+  const PictureOps picture = Paint();
+
+  EXPECT_EQ(picture.Background.P1, (TPoint{-1, -1}));
+  EXPECT_EQ(picture.Background.P2, (TPoint{c.width + 1, c.height + 1}));
+  ASSERT_EQ(picture.Dials.size(), c.centresX.size());
+  for (std::size_t k = 0; k < c.centresX.size(); ++k) {
+    EXPECT_EQ(CentreOf(picture.Dials[k]), (TPoint{c.centresX[k], c.cy})) << "dial " << k;
+    EXPECT_EQ(RadiusOf(picture.Dials[k]), c.radius) << "dial " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, PictureLayoutTest,
+    testing::Values(LayoutCase{"DesignSize", 940, 495, true, {235, 705}, 247, 215},
+                    LayoutCase{"Narrowed", 472, 495, false, {236}, 247, 216},
+                    LayoutCase{"WideSingle", 940, 495, false, {470}, 247, 227},
+                    LayoutCase{"RadiusOne", 84, 495, true, {21, 63}, 247, 1},
+                    LayoutCase{"RadiusZeroWide", 83, 495, true, {20, 62}, 247, 0},
+                    LayoutCase{"RadiusZeroLow", 940, 41, true, {235, 705}, 20, 0},
+                    LayoutCase{"RadiusZeroSingle", 41, 495, false, {20}, 247, 0},
+                    LayoutCase{"OnePixel", 1, 1, true, {0, 0}, 0, -20},
+                    LayoutCase{"Empty", 0, 0, false, {0}, 0, -20}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The state each part of the picture is drawn in at the design size.
+TEST_F(ClockPictureTest, BackgroundFacesAndLabelsTakeTheStateTheirStepsLeave) {
+  const PictureOps picture = Paint();
+  ASSERT_EQ(picture.Dials.size(), 2u);
+
+  EXPECT_EQ(picture.Background.Brush.Color, clWhite);
+  EXPECT_EQ(picture.Background.Brush.Style, TBrushStyle::bsSolid);
+  EXPECT_EQ(picture.Background.Pen.Color, clBlack);
+  EXPECT_EQ(picture.Background.Pen.Width, 1);
+
+  // The first face has the fresh canvas's pen, the second the blue one the
+  // first dial left; both are white inside.
+  const TColor outline[] = {clBlack, clBlue};
+  for (std::size_t k = 0; k < 2; ++k) {
+    const DialOps& dial = picture.Dials[k];
+    EXPECT_EQ(dial.Face.Pen.Color, outline[k]) << "dial " << k;
+    EXPECT_EQ(dial.Face.Pen.Width, 1) << "dial " << k;
+    EXPECT_EQ(dial.Face.Brush.Color, clWhite) << "dial " << k;
+    EXPECT_EQ(dial.Face.Brush.Style, TBrushStyle::bsSolid) << "dial " << k;
+    EXPECT_EQ(dial.DivisionText.Font.Name, "Verdana") << "dial " << k;
+    EXPECT_EQ(dial.DivisionText.Font.Size, 18) << "dial " << k;
+    EXPECT_TRUE(dial.DivisionText.Font.Bold) << "dial " << k;
+    EXPECT_EQ(dial.DivisionText.Font.Color, clBlack) << "dial " << k;
+  }
+
+  ASSERT_EQ(picture.Labels.size(), 2u);
+  for (const CanvasOp& label : picture.Labels) {
+    EXPECT_EQ(label.Font.Name, "Verdana");
+    EXPECT_EQ(label.Font.Size, 16);
+    EXPECT_TRUE(label.Font.Bold);
+    EXPECT_EQ(label.Font.Color, clRed);
+    EXPECT_EQ(label.Brush.Style, TBrushStyle::bsClear);
+  }
+}
+
+// Which labels are drawn, and where (texts 10 px a character).
+struct LabelCase {
+  const char* name;
+  bool secondDial;
+  bool labelsShown;
+  SecondDialMode mode;
+  bool summerTime;
+  std::vector<std::pair<std::string, TPoint>> drawn;
+  const char* firstLabel;
+  const char* secondLabel;  // nullptr: no second dial
+};
+
+class PictureLabelTest : public ClockPictureTest, public testing::WithParamInterface<LabelCase> {};
+
+TEST_P(PictureLabelTest, LabelsOnlyWhenShownAndTheSecondOnlyWithItsDial) {
+  const LabelCase& c = GetParam();
+  settings.SecondDialShown = c.secondDial;
+  settings.LabelsShown = c.labelsShown;
+  settings.Mode = c.mode;
+  settings.SummerTime = c.summerTime;
+  const PictureOps picture = Paint();
+
+  ASSERT_EQ(picture.Labels.size(), c.drawn.size());
+  for (std::size_t k = 0; k < c.drawn.size(); ++k) {
+    EXPECT_EQ(picture.Labels[k].Text, c.drawn[k].first);
+    EXPECT_EQ(picture.Labels[k].P1, c.drawn[k].second);
+    EXPECT_EQ(picture.Labels[k].Brush.Style, TBrushStyle::bsClear);
+  }
+  // The report names the time systems even when the picture does not.
+  EXPECT_EQ(report.First.Label, c.firstLabel);
+  ASSERT_EQ(report.Second.has_value(), c.secondLabel != nullptr);
+  if (c.secondLabel) {
+    EXPECT_EQ(report.Second->Label, c.secondLabel);
+  }
+}
+
+using M = SecondDialMode;
+INSTANTIATE_TEST_SUITE_P(
+    Labels, PictureLabelTest,
+    testing::Values(
+        LabelCase{"WorldWinter",
+                  true,
+                  true,
+                  M::Weltzeit,
+                  false,
+                  {{"MWZ", {890, 20}}, {"MMEZ", {20, 20}}},
+                  "MMEZ",
+                  "MWZ"},
+        LabelCase{"SiderealSummer",
+                  true,
+                  true,
+                  M::Sternzeit,
+                  true,
+                  {{"MSZ", {890, 20}}, {"MMESZ", {20, 20}}},
+                  "MMESZ",
+                  "MSZ"},
+        LabelCase{"LocalMean",
+                  true,
+                  true,
+                  M::Ortszeit,
+                  false,
+                  {{"MOZ", {890, 20}}, {"MMEZ", {20, 20}}},
+                  "MMEZ",
+                  "MOZ"},
+        LabelCase{"Hidden", true, false, M::Sternzeit, true, {}, "MMESZ", "MSZ"},
+        LabelCase{
+            "OneDial", false, true, M::Ortszeit, false, {{"MMEZ", {20, 20}}}, "MMEZ", nullptr},
+        LabelCase{"OneDialHidden", false, false, M::Weltzeit, true, {}, "MMESZ", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the dials show for a moment on the local clock.
+struct ReadingCase {
+  const char* name;
+  const char* grundzahl;   // g
+  const char* tagstunden;  // H
+  LocalDate date;
+  std::int32_t millisecond;  // of the local day
+  bool summerTime;
+  SecondDialMode mode;
+  const char* longitude;
+  DialReport first;
+  DialReport second;
+};
+
+class PictureReadingTest : public ClockPictureTest,
+                           public testing::WithParamInterface<ReadingCase> {};
+
+TEST_P(PictureReadingTest, DialsShowTheLocalTimeAndTheChosenSecondTime) {
+  const ReadingCase& c = GetParam();
+  grundzahl.SetText(c.grundzahl);
+  tagstunden.SetText(c.tagstunden);
+  clock.Set({c.date, c.millisecond});
+  settings.SummerTime = c.summerTime;
+  settings.Mode = c.mode;
+  laenge.SetText(c.longitude);
+  Paint();
+  EXPECT_EQ(report.First, c.first);
+  ASSERT_TRUE(report.Second.has_value());
+  EXPECT_EQ(*report.Second, c.second);
+}
+
+// 11/24 of a day is 458 333.3 decimal units, 10/24 is 416 666.7. Sidereal
+// time at 0 h world time on 1 January 2000 at Greenwich is 06:39:52, or
+// 0.277 688 3 of a day.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Moments, PictureReadingTest,
+    testing::Values(
+        ReadingCase{"WinterWorld", "100", "100", {2024, 1, 15}, 12 * kHour, false, M::Weltzeit, "13",
+                    {"MMEZ", "50:00:00", "12:00:00"}, {"MWZ", "45:83:33", "11:00:00"}},
+        ReadingCase{"SummerWorld", "100", "100", {2024, 7, 15}, 12 * kHour, true, M::Weltzeit, "13",
+                    {"MMESZ", "50:00:00", "12:00:00"}, {"MWZ", "41:66:66", "10:00:00"}},
+        ReadingCase{"ConventionalHours", "60", "24", {2024, 1, 15}, 13 * kHour + 45 * 60'000 + 30'250,
+                    false, M::Weltzeit, "13",
+                    {"MMEZ", "13:45:30", "13:45:30"}, {"MWZ", "12:45:30", "12:45:30"}},
+        ReadingCase{"MeanTimeAtZoneMeridian", "100", "100", {2024, 1, 15}, 12 * kHour, false,
+                    M::Ortszeit, "15",
+                    {"MMEZ", "50:00:00", "12:00:00"}, {"MOZ", "50:00:00", "12:00:00"}},
+        ReadingCase{"MeanTimeEightMinutesWest", "100", "100", {2024, 1, 15}, 12 * kHour, false,
+                    M::Ortszeit, "13",
+                    {"MMEZ", "50:00:00", "12:00:00"}, {"MOZ", "49:44:44", "11:52:00"}},
+        ReadingCase{"SiderealAtEpoch", "100", "100", {2000, 1, 1}, 1 * kHour, false, M::Sternzeit, "0",
+                    {"MMEZ", "04:16:66", "01:00:00"}, {"MSZ", "27:76:88", "06:39:52"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// The second dial reads the clock after the first: with a clock that moves
+// on by one second per read, world time is one second later than the first
+// dial's local time less an hour.
+TEST_F(ClockPictureTest, SecondDialReadsTheClockAfterTheFirst) {
+  const SteppingClock stepping({{2024, 1, 15}, 12 * kHour}, 1000);
+  settings.Clock = &stepping;
+  Paint();
+  EXPECT_EQ(report.First.CivilText, "12:00:00");
+  ASSERT_TRUE(report.Second.has_value());
+  EXPECT_EQ(report.Second->CivilText, "11:00:01");
+
+  // Every picture reads the clock afresh, once for each dial.
+  EXPECT_EQ(stepping.Reads(), 2);
+  canvas = RecordingCanvas();
+  Paint();
+  EXPECT_EQ(stepping.Reads(), 4);
+  EXPECT_EQ(report.First.CivilText, "12:00:02");
+}
+
+// Fields the picture reads, in order, and what it writes back.
+struct FieldCase {
+  const char* name;
+  bool secondDial;
+  SecondDialMode mode;
+  const char* grundzahl;
+  const char* tagstunden;
+  const char* laenge;
+  std::vector<std::string> log;  // reads by name, writes as name=text
+  int g;
+  std::size_t numbers;  // per dial
+};
+
+class PictureFieldTest : public ClockPictureTest, public testing::WithParamInterface<FieldCase> {};
+
+TEST_P(PictureFieldTest, ReadsGThenHThenTheLongitudeOnlyWhenNeeded) {
+  const FieldCase& c = GetParam();
+  std::vector<std::string> log;
+  LoggingField g("g", c.grundzahl, &log);
+  LoggingField h("H", c.tagstunden, &log);
+  LoggingField l("L", c.laenge, &log);
+  settings.Grundzahl = &g;
+  settings.Tagstunden = &h;
+  settings.Laenge = &l;
+  settings.SecondDialShown = c.secondDial;
+  settings.Mode = c.mode;
+  report = PaintClockPicture(canvas, settings);
+  EXPECT_EQ(log, c.log);
+
+  PictureOps picture;
+  ASSERT_TRUE(ParsePicture(canvas.Ops(), c.g, &picture));
+  for (const DialOps& dial : picture.Dials) {
+    EXPECT_EQ(dial.MinuteMarks.size(), std::size_t(c.g));
+    EXPECT_EQ(dial.Numbers.size(), c.numbers);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, PictureFieldTest,
+    testing::Values(
+        FieldCase{
+            "WorldLeavesLongitude", true, M::Weltzeit, "100", "100", "999", {"g", "H"}, 100, 20},
+        FieldCase{
+            "HiddenLeavesLongitude", false, M::Sternzeit, "100", "100", "999", {"g", "H"}, 100, 20},
+        FieldCase{"SiderealCorrectsLongitude",
+                  true,
+                  M::Sternzeit,
+                  "100",
+                  "100",
+                  "999",
+                  {"g", "H", "L", "L=180"},
+                  100,
+                  20},
+        FieldCase{"MeanTimeCorrectsLongitude",
+                  true,
+                  M::Ortszeit,
+                  "100",
+                  "100",
+                  "-200",
+                  {"g", "H", "L", "L=-180"},
+                  100,
+                  20},
+        FieldCase{"MeanTimeKeepsGoodLongitude",
+                  true,
+                  M::Ortszeit,
+                  "100",
+                  "100",
+                  "13",
+                  {"g", "H", "L"},
+                  100,
+                  20},
+        FieldCase{
+            "TooLargeBase", false, M::Weltzeit, "250", "100", "13", {"g", "g=200", "H"}, 200, 20},
+        FieldCase{"ZeroAndLeadingZeros",
+                  false,
+                  M::Weltzeit,
+                  "0",
+                  "007",
+                  "13",
+                  {"g", "g=1", "H", "H=7"},
+                  1,
+                  7},
+        FieldCase{
+            "EmptyAndNegative", false, M::Weltzeit, "", "-5", "13", {"g", "g=1", "H", "H=1"}, 1, 1},
+        FieldCase{"TrailingLetterAndHex",
+                  false,
+                  M::Weltzeit,
+                  "12a",
+                  "$20",
+                  "13",
+                  {"g", "g=12", "H", "H=32"},
+                  12,
+                  16}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Direction and AngleOffset reach both dials: clockwise, the quarter of the
+// day stands at six o'clock.
+TEST_F(ClockPictureTest, DirectionReachesBothDials) {
+  settings.Direction = -1;
+  const PictureOps picture = Paint();
+  ASSERT_EQ(picture.Dials.size(), 2u);
+  for (const DialOps& dial : picture.Dials) {
+    const TPoint centre = CentreOf(dial);
+    bool found = false;
+    for (const CanvasOp& number : dial.Numbers) {
+      if (number.Text != "25") continue;
+      found = true;
+      EXPECT_EQ(number.P1, (TPoint{centre.X - 10, centre.Y + 155 - 10}));
+    }
+    EXPECT_TRUE(found);
+  }
+}
+
+}  // namespace
+}  // namespace quivendel
