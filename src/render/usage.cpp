@@ -18,7 +18,7 @@ im Fenster.
   --longitude TEXT                      Text des Feldes „geogr.Länge“ (Vorgabe „13“)
   --mode weltzeit|sternzeit|ortszeit    was die zweite Uhr zeigt (Vorgabe weltzeit)
   --one-dial                            keine zweite Uhr („zweite Uhr“ nicht angehakt)
-  --clockwise                           die Uhren laufen rechtsherum
+  --clockwise                           die Uhren laufen im Uhrzeigersinn
                                         („mathematische Richtung“ nicht angehakt)
   --no-labels                           keine Zeitbezeichnungen im Bild
                                         („Zeitbezeichnungen“ nicht angehakt)

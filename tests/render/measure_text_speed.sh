@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Measures how long one `quivendel-render --format text` call takes, as a
 # status bar would make it every second, beside `date +%T` for scale.
-# Prints the median and the 90th percentile of the wall time per call.
+# Prints the median and the 90th percentile of the wall time per call; when
+# the picture helper lies beside the program, also the same call made by the
+# helper, which links Qt, to show what loading Qt would cost.
 #
 #   tests/render/measure_text_speed.sh build/release/src/render/quivendel-render [runs]
 set -euo pipefail
@@ -32,3 +34,7 @@ date +%T >/dev/null
 
 echo "quivendel-render --format text: $(time_calls "$program" --format text | summarise)"
 echo "date +%T:                       $(time_calls date +%T | summarise)"
+helper="$(dirname "$program")/quivendel-render-picture"
+if [ -x "$helper" ]; then
+  echo "the same by the Qt helper:      $(time_calls "$helper" --format text | summarise)"
+fi
