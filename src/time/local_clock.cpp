@@ -1,5 +1,6 @@
 #include "time/local_clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <limits>
@@ -15,6 +16,7 @@ constexpr std::int32_t kSecondsPerMinute = 60;
 constexpr std::int32_t kMillisecondsPerSecond = 1000;
 constexpr long kNanosecondsPerMillisecond = 1'000'000;
 constexpr std::int32_t kTmYearOrigin = 1900;
+constexpr std::int32_t kLastMillisecondOfDay = kMillisecondsPerDay - 1;
 
 // Day 0 of the platform's day count.
 constexpr std::chrono::sys_days kDayCountEpoch =
@@ -31,8 +33,11 @@ LocalMoment SystemClock::Now() const {
       local.tm_hour * kSecondsPerHour + local.tm_min * kSecondsPerMinute + local.tm_sec;
   LocalMoment moment;
   moment.Date = {local.tm_year + kTmYearOrigin, local.tm_mon + 1, local.tm_mday};
-  moment.MillisecondOfDay = seconds * kMillisecondsPerSecond +
-                            static_cast<std::int32_t>(now.tv_nsec / kNanosecondsPerMillisecond);
+  const std::int32_t milliseconds =
+      seconds * kMillisecondsPerSecond +
+      static_cast<std::int32_t>(now.tv_nsec / kNanosecondsPerMillisecond);
+  // A leap second (tm_sec = 60) is held at the day's last millisecond.
+  moment.MillisecondOfDay = std::min(milliseconds, kLastMillisecondOfDay);
   return moment;
 }
 

@@ -44,6 +44,9 @@ long double JulianDateOf(std::int32_t dayCount) {
   return kJulianDate2000 - kDayCount2000 + dayCount;
 }
 
+// Local mean sidereal time: Greenwich mean sidereal time at 0 h UT of jd0
+// from the polynomial above, advanced at the sidereal rate for utHours and
+// shifted by longitude/15 hours; returned in 0..1 of a day (1 for exactly 24 h).
 double SiderealDayFraction(long double jd0, long double utHours, std::int32_t longitude) {
   // Days since J2000.0 at 0 h UT.
   const long double d = jd0 - kJ2000;
