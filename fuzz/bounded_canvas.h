@@ -33,9 +33,12 @@ class BoundedCanvas final : public TCanvas {
     Check(x, y);
     Check(std::int64_t{x} + bitmap.Width(), std::int64_t{y} + bitmap.Height());
     ++operations_;
+    ++draws_;
   }
 
   int Operations() const { return operations_; }
+  // How many bitmaps were drawn.
+  int Draws() const { return draws_; }
   bool AllInBounds() const { return outside_ == 0; }
   // The first point found out of bounds, when there is one.
   struct Point {
@@ -65,6 +68,7 @@ class BoundedCanvas final : public TCanvas {
 
   std::int64_t bound_;
   int operations_ = 0;
+  int draws_ = 0;
   int outside_ = 0;
   Point firstOutside_;
 };

@@ -1,0 +1,134 @@
+// The window under a clock that misbehaves (clock_faults.h): its own ticks
+// keep showing what the time model reads at each moment, its summer-time
+// flag changes only when the window is activated again, and a tick whose
+// bitmap cannot be made is skipped while the next one draws.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "bounded_canvas.h"
+#include "clock_faults.h"
+#include "picture/clock_picture.h"
+#include "time/clock_reading.h"
+#include "time/clock_texts.h"
+#include "time/day_division.h"
+#include "time/local_clock.h"
+#include "time/second_dial.h"
+#include "time/text_field.h"
+#include "window/form1.h"
+#include "window/readings_text.h"
+
+namespace quivendel {
+namespace {
+
+using robustness::ClockFault;
+using robustness::kFaults;
+
+// Long enough for many ticks, even in a sanitizer build.
+constexpr int kPatienceMs = 10'000;
+
+DialReport Dial(const char* label, ClockValue v, const DayDivision& division) {
+  const ClockReading reading = ReadClock(v, division);
+  return {label, DivisionText(reading, division), CivilText(reading)};
+}
+
+// The window at start, on a clock the test sets, and a second window to
+// take the focus away from it and give it back.
+class WindowClockFaultTest : public testing::TestWithParam<ClockFault> {
+ protected:
+  WindowClockFaultTest() : clock_(std::make_shared<FixedClock>(GetParam().Before)), form_(clock_) {}
+
+  void SetUp() override {
+    form_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  }
+
+  void Reactivate() {
+    other_.show();
+    other_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other_));
+    form_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  }
+
+  // What the screen reader hears once the window's ticks have painted the
+  // clock's present moment; the window's fields hold their defaults.
+  std::string ShownAfterTicks(bool summerTime) {
+    const DayDivision division = MakeDayDivision(100, 100);
+    StringField longitude("13");
+    const PictureReport expected{
+        Dial(summerTime ? "MMESZ" : "MMEZ", TimeOfDayValue(clock_->Now().MillisecondOfDay),
+             division),
+        Dial("MWZ", SecondDialValue(*clock_, summerTime, SecondDialMode::Weltzeit, longitude),
+             division)};
+    const std::string want = ReadingsText(expected);
+    QTest::qWaitFor([&] { return Shown() == want; }, kPatienceMs);
+    return want;
+  }
+
+  std::string Shown() const { return form_.PaintBox1->accessibleName().toStdString(); }
+
+  std::shared_ptr<FixedClock> clock_;
+  TForm1 form_;
+  QWidget other_;
+};
+
+TEST_P(WindowClockFaultTest, TicksFollowTheClockAndOnlyActivationsSetSummerTime) {
+  const ClockFault& fault = GetParam();
+  EXPECT_EQ(Shown(), ShownAfterTicks(fault.SummerBefore));
+
+  clock_->Set(fault.After);
+  EXPECT_EQ(Shown(), ShownAfterTicks(fault.SummerBefore)) << "summer time changed by a tick";
+
+  Reactivate();
+  EXPECT_EQ(Shown(), ShownAfterTicks(fault.SummerAfter)) << "activation did not set summer time";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, WindowClockFaultTest, testing::ValuesIn(kFaults),
+                         [](const testing::TestParamInfo<ClockFault>& info) {
+                           return std::string(info.param.Name);
+                         });
+
+// Paint box sizes, in the order the ticks meet them, and whether a bitmap
+// can be made for them: none for an empty box, none beyond 8192 x 8192.
+struct TickSize {
+  int Width;
+  int Height;
+  bool Draws;
+};
+
+constexpr TickSize kTickSizes[] = {
+    {0, 0, false},  {940, 495, true},     {940, 0, false},  {0, 495, false},
+    {1, 1, true},   {8192, 8193, false},  {41, 41, true},   {12000, 9000, false},
+    {83, 41, true}, {16777215, 1, false}, {940, 495, true},
+};
+
+// Not shown, so that no layout moves the paint box: each tick paints at the
+// size the test gives it.
+TEST(WindowBitmapTest, ATickWithoutABitmapIsSkippedAndTheNextDraws) {
+  const auto clock = std::make_shared<FixedClock>(LocalMoment{{2024, 1, 15}, 43'200'000});
+  TForm1 form(clock);
+  for (const TickSize& size : kTickSizes) {
+    form.PaintBox1->resize(size.Width, size.Height);
+    ASSERT_EQ(form.PaintBox1->width(), size.Width);
+    fuzz::BoundedCanvas canvas(size.Width, size.Height);
+    form.PaintBox1Paint(canvas);
+    EXPECT_EQ(canvas.Draws(), size.Draws ? 1 : 0) << size.Width << " x " << size.Height;
+    EXPECT_TRUE(canvas.AllInBounds());
+  }
+  EXPECT_EQ(form.PaintBox1->accessibleName().toStdString(),
+            "MMEZ 50:00:00, 12:00:00; MWZ 45:83:33, 11:00:00");
+}
+
+}  // namespace
+}  // namespace quivendel
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
