@@ -1,0 +1,19 @@
+#include "window/copy_frame.h"
+
+#include <cmath>
+#include <limits>
+
+namespace quivendel {
+
+static_assert(std::numeric_limits<long double>::digits == 64);
+
+std::optional<std::int64_t> HundredthsOfMm(int pixels, ScreenExtent screen) {
+  if (screen.Pixels <= 0 || !(screen.Millimetres > 0) || !std::isfinite(screen.Millimetres)) {
+    return std::nullopt;
+  }
+  const long double hundredths = static_cast<long double>(screen.Millimetres) * 100;
+  const long double frame = pixels * hundredths / screen.Pixels;
+  return std::llrint(frame);  // the default rounding: to nearest, ties to even
+}
+
+}  // namespace quivendel

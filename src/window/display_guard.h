@@ -1,0 +1,30 @@
+// Starting where there is no screen: the clock says so in one German line
+// on standard error and ends with a failure status, without a core dump.
+#pragma once
+
+namespace quivendel {
+
+inline constexpr const char* kNoDisplayMessage =
+    "Quivendel: Keine Anzeige gefunden (weder X11 noch Wayland) – das Fenster der Uhr kann "
+    "nicht geöffnet werden.";
+inline constexpr int kNoDisplayStatus = 1;
+
+// False when Qt would look for a desktop display (no other platform is
+// asked for) and neither DISPLAY nor WAYLAND_DISPLAY names one.
+bool DisplayNamed();
+
+// Prints the line and ends the process at once.
+[[noreturn]] void ExitForNoDisplay();
+
+// While the application object connects to the display, Qt's messages are
+// held back; its fatal "could not connect" becomes the German line and a
+// plain exit. After a good start the held messages go out as usual.
+class DisplayGuard {
+ public:
+  DisplayGuard();
+  ~DisplayGuard();
+  DisplayGuard(const DisplayGuard&) = delete;
+  DisplayGuard& operator=(const DisplayGuard&) = delete;
+};
+
+}  // namespace quivendel

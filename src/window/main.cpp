@@ -1,0 +1,21 @@
+// The clock's start: the application "Quivendel", its window Form1, the
+// event loop until the window closes.
+#include <QApplication>
+#include <memory>
+
+#include "window/display_guard.h"
+#include "window/form1.h"
+
+int main(int argc, char* argv[]) {
+  if (!quivendel::DisplayNamed()) quivendel::ExitForNoDisplay();
+  std::unique_ptr<QApplication> application;
+  {
+    const quivendel::DisplayGuard guard;
+    application = std::make_unique<QApplication>(argc, argv);
+  }
+  QApplication::setApplicationName(QStringLiteral("Quivendel"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Quivendel"));
+  quivendel::TForm1 Form1;
+  Form1.show();
+  return QApplication::exec();
+}

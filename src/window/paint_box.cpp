@@ -1,0 +1,27 @@
+#include "window/paint_box.h"
+
+#include <QPainter>
+
+#include "picture/qt/painter_canvas.h"
+#include "window/form_layout.h"
+
+namespace quivendel {
+
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
+  // Every picture covers the whole box.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+}
+
+QSize TPaintBox::sizeHint() const {
+  return {kPaintBoxWidth, kPaintBoxHeight};
+}
+
+void TPaintBox::paintEvent(QPaintEvent* /*event*/) {
+  if (!onPaint_) return;
+  QPainter painter(this);
+  PainterCanvas canvas(painter);
+  onPaint_(canvas);
+}
+
+}  // namespace quivendel

@@ -1,0 +1,155 @@
+// "Kopieren" offscreen: what lands on the clipboard, read back as the SVG
+// document, as that document drawn again, and as the PNG's pixels.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTest>
+#include <memory>
+
+#include "form1_probe.h"
+#include "hub_pixels.h"
+#include "time/local_clock.h"
+#include "window/form1.h"
+#include "window_test_classes.h"
+
+namespace quivendel {
+namespace {
+
+constexpr LocalMoment kWinterNoon{{2024, 1, 15}, 12 * 3600 * 1000};
+
+const QString kSvg = QStringLiteral("image/svg+xml");
+const QString kPng = QStringLiteral("image/png");
+
+const QMimeData& Clipboard() {
+  return *QGuiApplication::clipboard()->mimeData();
+}
+
+QByteArray CopiedSvg() {
+  return Clipboard().data(kSvg);
+}
+
+QImage CopiedPng() {
+  return QImage::fromData(Clipboard().data(kPng), "PNG");
+}
+
+// The SVG document drawn by Qt's own SVG renderer at its view box size.
+QImage DrawnSvg(const QByteArray& svg, QSize size) {
+  QSvgRenderer renderer(svg);
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  return image;
+}
+
+bool HasText(const QByteArray& svg, const char* text) {
+  return svg.contains(QByteArray(">") + text + "<");
+}
+
+}  // namespace
+
+class CopyTest : public QObject {
+  Q_OBJECT
+
+  std::shared_ptr<FixedClock> clock_;
+  std::unique_ptr<TForm1> form_;
+
+ private slots:
+  void init() {
+    clock_ = std::make_shared<FixedClock>(kWinterNoon);
+    form_ = std::make_unique<TForm1>(clock_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+
+  void cleanup() { form_.reset(); }
+
+  // SVG and PNG together, and nothing of what was there before.
+  void replacesTheClipboardWithSvgAndPng() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    form_->kopieren1Click();
+    QVERIFY(Clipboard().hasFormat(kSvg));
+    QVERIFY(Clipboard().hasFormat(kPng));
+    QVERIFY(!Clipboard().hasText());
+    const QByteArray svg = CopiedSvg();
+    QVERIFY(svg.contains(R"(viewBox="0 0 940 495")"));
+    QVERIFY(QRegularExpression(R"(<svg[^>]* width="[0-9.]+mm" height="[0-9.]+mm")")
+                .match(QString::fromUtf8(svg))
+                .hasMatch());
+    QCOMPARE(CopiedPng().size(), QSize(940, 495));
+  }
+
+  void twoDialsInBothForms() {
+    form_->kopieren1Click();
+    const QImage png = CopiedPng();
+    const QImage drawn = DrawnSvg(CopiedSvg(), {940, 495});
+    for (const QImage& picture : {png, drawn}) {
+      QVERIFY(HasHub(picture, 235, 247));
+      QVERIFY(HasHub(picture, 705, 247));
+      QCOMPARE(picture.pixelColor(3, 3), QColor(Qt::white));
+      QCOMPARE(picture.pixelColor(470, 247), QColor(Qt::white));
+    }
+  }
+
+  void withTheSecondDialHiddenItHoldsOneDial() {
+    form_->zweiteUhr1Click();
+    QTRY_COMPARE(form_->PaintBox1->width(), 472);
+    form_->kopieren1Click();
+    QVERIFY(CopiedSvg().contains(R"(viewBox="0 0 472 495")"));
+    const QImage png = CopiedPng();
+    QCOMPARE(png.size(), QSize(472, 495));
+    const QImage drawn = DrawnSvg(CopiedSvg(), {472, 495});
+    for (const QImage& picture : {png, drawn}) {
+      QVERIFY(HasHub(picture, 236, 247));
+      QVERIFY(!HasHub(picture, 118, 247));
+      QVERIFY(!HasHub(picture, 354, 247));
+    }
+    QVERIFY(HasText(CopiedSvg(), "MMEZ"));
+    QVERIFY(!HasText(CopiedSvg(), "MWZ"));
+  }
+
+  void withoutZeitbezeichnungenItHasNoLabels() {
+    form_->kopieren1Click();
+    QVERIFY(HasText(CopiedSvg(), "MMEZ"));
+    QVERIFY(HasText(CopiedSvg(), "MWZ"));
+    form_->Zeitbezeichnungen1Click();
+    form_->kopieren1Click();
+    QVERIFY(!HasText(CopiedSvg(), "MMEZ"));
+    QVERIFY(!HasText(CopiedSvg(), "MWZ"));
+    QVERIFY(HasText(CopiedSvg(), "50:00:00"));
+  }
+
+  // The copy is a picture like any other: it corrects the fields itself,
+  // before any tick could.
+  void correctsTheFieldsLikeAnyPicture() {
+    form_->RadioButton2->setChecked(true);
+    form_->se_grundzahl->lineEdit()->setText(QStringLiteral("250"));
+    form_->se_tagstunden->lineEdit()->setText(QStringLiteral("0"));
+    form_->se_laenge->lineEdit()->setText(QStringLiteral("abc"));
+    form_->kopieren1Click();
+    QCOMPARE(form_->se_grundzahl->lineEdit()->text(), QStringLiteral("200"));
+    QCOMPARE(form_->se_tagstunden->lineEdit()->text(), QStringLiteral("1"));
+    QCOMPARE(form_->se_laenge->lineEdit()->text(), QStringLiteral("0"));
+    QCOMPARE(TForm1Probe::LastReport(*form_).Second->Label, std::string("MSZ"));
+  }
+
+  // The menu item and Strg+C reach the same command.
+  void theMenuItemCopies() {
+    QGuiApplication::clipboard()->clear();
+    form_->Kopieren1->trigger();
+    QVERIFY(Clipboard().hasFormat(kSvg));
+  }
+};
+
+std::unique_ptr<QObject> MakeCopyTest() {
+  return std::make_unique<CopyTest>();
+}
+
+}  // namespace quivendel
+
+#include "copy_test.moc"

@@ -1,0 +1,473 @@
+// The main window offscreen: its design values, the menu handlers and
+// their check marks, the fields as the picture corrects them, the radio
+// buttons, activation and what screen readers hear.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QScreen>
+#include <QTest>
+#include <bit>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "form1_probe.h"
+#include "hub_pixels.h"
+#include "line_recorder.h"
+#include "time/local_clock.h"
+#include "window/form1.h"
+#include "window_test_classes.h"
+
+namespace quivendel {
+namespace {
+
+constexpr std::int32_t kNoon = 12 * 3600 * 1000;
+// A winter noon: the dials read MMEZ 50:00:00 and MWZ 45:83:33.
+constexpr LocalMoment kWinterNoon{{2024, 1, 15}, kNoon};
+constexpr LocalMoment kSummerNoon{{2024, 7, 15}, kNoon};
+// 03:00 in winter: the hour hand of the first dial stands at an eighth of
+// the day, clear of the texts above and below the centre.
+constexpr LocalMoment kWinterThree{{2024, 1, 15}, 3 * 3600 * 1000};
+
+const QColor kWhite(255, 255, 255);
+
+// The lines of one picture drawn through the window's own picture method.
+LineRecorder RecordPicture(TForm1& form) {
+  LineRecorder recorder;
+  form.PaintBox1Paintwmf(recorder);
+  return recorder;
+}
+
+// Minute marks: maroon lines from 0.95 R to R, far shorter than the hour
+// marks (0.8 R to R) at any radius the design allows.
+int MinuteMarks(const LineRecorder& picture, int radius) {
+  int marks = 0;
+  for (const RecordedLine& line : picture.Lines) {
+    const double length = std::hypot(line.To.X - line.From.X, line.To.Y - line.From.Y);
+    if (line.Color == clMaroon && length < 0.1 * radius) ++marks;
+  }
+  return marks;
+}
+
+// The blue lines that start at (cx, cy): the three hands of that dial.
+std::vector<RecordedLine> Hands(const LineRecorder& picture, TPoint centre) {
+  std::vector<RecordedLine> hands;
+  for (const RecordedLine& line : picture.Lines) {
+    if (line.Color == clBlue && line.From == centre) hands.push_back(line);
+  }
+  return hands;
+}
+
+int CheckedRadioButtons(const TForm1& form) {
+  return int{form.RadioButton1->isChecked()} + int{form.RadioButton2->isChecked()} +
+         int{form.RadioButton3->isChecked()};
+}
+
+void Retype(NumberField* field, const QString& text) {
+  field->lineEdit()->selectAll();
+  QTest::keyClick(field, Qt::Key_Delete);
+  QTest::keyClicks(field, text);
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+  std::shared_ptr<FixedClock> clock_;
+  std::unique_ptr<TForm1> form_;
+
+  void Open(LocalMoment moment = kWinterNoon) {
+    clock_ = std::make_shared<FixedClock>(moment);
+    form_ = std::make_unique<TForm1>(clock_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+
+  void Activate() {
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  }
+
+  // The paint box as the screen shows it: its paint event, through the
+  // bitmap and the canvas.
+  QImage Screen() const { return form_->PaintBox1->grab().toImage(); }
+
+ private slots:
+  void cleanup() { form_.reset(); }
+
+  void startsWithTheDesignValues() {
+    Open();
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Quivendel"));
+    QVERIFY(TForm1Probe::SecondDialShown(*form_));
+    QCOMPARE(TForm1Probe::Direction(*form_), 1);
+    QCOMPARE(std::bit_cast<std::uint64_t>(TForm1Probe::AngleOffset(*form_)),
+             std::uint64_t{0x3FF921FB54442D18});
+    QVERIFY(form_->zweiteUhr1->isChecked());
+    QVERIFY(form_->mathematischeRichtung1->isChecked());
+    QVERIFY(form_->Zeitbezeichnungen1->isChecked());
+    QVERIFY(!form_->Kopieren1->isCheckable() && !form_->Ende1->isCheckable());
+    QVERIFY(form_->N1->isSeparator());
+    QCOMPARE(form_->se_grundzahl->lineEdit()->text(), QStringLiteral("100"));
+    QCOMPARE(form_->se_tagstunden->lineEdit()->text(), QStringLiteral("100"));
+    QCOMPARE(form_->se_laenge->lineEdit()->text(), QStringLiteral("13"));
+    QVERIFY(form_->RadioButton1->isChecked());
+    QCOMPARE(CheckedRadioButtons(*form_), 1);
+    QCOMPARE(form_->UpDown1->Min(), 1);
+    QCOMPARE(form_->UpDown2->Max(), 200);
+    QCOMPARE(form_->UpDown3->Min(), -180);
+    QCOMPARE(form_->UpDown3->Max(), 180);
+  }
+
+  // Every caption once, with the letter its mnemonic underlines; no two
+  // items of one menu share a letter.
+  void captionsAndMnemonics() {
+    Open();
+    QCOMPARE(form_->Datei1->title(), QStringLiteral("&Datei"));
+    QCOMPARE(form_->Einstellungen1->title(), QStringLiteral("E&instellungen"));
+    QCOMPARE(form_->Kopieren1->text(), QStringLiteral("&Kopieren"));
+    QCOMPARE(form_->Ende1->text(), QStringLiteral("&Ende"));
+    QCOMPARE(form_->zweiteUhr1->text(), QStringLiteral("&zweite Uhr"));
+    QCOMPARE(form_->mathematischeRichtung1->text(), QStringLiteral("&mathematische Richtung"));
+    QCOMPARE(form_->Zeitbezeichnungen1->text(), QStringLiteral("Zeit&bezeichnungen"));
+    QCOMPARE(form_->Kopieren1->shortcut(), QKeySequence(QKeySequence::Copy));
+    QCOMPARE(form_->Label1->text(), QStringLiteral("Grundzahl"));
+    QCOMPARE(form_->Label2->text(), QStringLiteral("Stunden/Tag"));
+    QCOMPARE(form_->Label3->text(), QStringLiteral("geogr.Länge"));
+    QCOMPARE(form_->RadioButton1->text(), QStringLiteral("Weltzeit"));
+    QCOMPARE(form_->RadioButton2->text(), QStringLiteral("Sternzeit"));
+    QCOMPARE(form_->RadioButton3->text(), QStringLiteral("Ortszeit"));
+  }
+
+  void panelControlsSitAtTheirDesignBoxes_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("box");
+    // control: component name; box: left, top, width, height in the panel.
+    // A field's box takes in its spin arrows (16 pixels to its right).
+    QTest::newRow("Label1") << "Label1" << QRect(16, 12, 64, 16);
+    QTest::newRow("se_grundzahl") << "se_grundzahl" << QRect(96, 8, 57 + 16, 24);
+    QTest::newRow("Label2") << "Label2" << QRect(184, 12, 86, 16);
+    QTest::newRow("se_tagstunden") << "se_tagstunden" << QRect(280, 8, 57 + 16, 24);
+    QTest::newRow("Label3") << "Label3" << QRect(512, 12, 81, 16);
+    QTest::newRow("se_laenge") << "se_laenge" << QRect(600, 8, 49 + 16, 24);
+    QTest::newRow("RadioButton3") << "RadioButton3" << QRect(680, 12, 73, 17);
+    QTest::newRow("RadioButton1") << "RadioButton1" << QRect(760, 12, 81, 17);
+    QTest::newRow("RadioButton2") << "RadioButton2" << QRect(840, 12, 89, 17);
+  }
+
+  void panelControlsSitAtTheirDesignBoxes() {
+    QFETCH(QString, control);
+    QFETCH(QRect, box);
+    Open();
+    const std::map<QString, QWidget*> controls = {
+        {"Label1", form_->Label1},
+        {"Label2", form_->Label2},
+        {"Label3", form_->Label3},
+        {"se_grundzahl", form_->se_grundzahl},
+        {"se_tagstunden", form_->se_tagstunden},
+        {"se_laenge", form_->se_laenge},
+        {"RadioButton1", form_->RadioButton1},
+        {"RadioButton2", form_->RadioButton2},
+        {"RadioButton3", form_->RadioButton3},
+    };
+    const QWidget* widget = controls.at(control);
+    QCOMPARE(widget->parentWidget(), form_->Panel1);
+    QCOMPARE(widget->pos(), box.topLeft());
+    QCOMPARE(widget->height(), box.height());
+    // A label grows when this machine's font is wider than the design's.
+    if (control.startsWith("Label")) {
+      QVERIFY(widget->width() >= box.width());
+    } else {
+      QCOMPARE(widget->width(), box.width());
+    }
+  }
+
+  void paintBoxAndPanelHaveTheirDesignSizes() {
+    Open();
+    QCOMPARE(form_->PaintBox1->size(), QSize(940, 495));
+    QCOMPARE(form_->Panel1->height(), 41);
+    QCOMPARE(form_->Panel1->width(), form_->PaintBox1->width());
+    QCOMPARE(form_->Panel1->mapTo(form_.get(), QPoint(0, 0)),
+             form_->PaintBox1->mapTo(form_.get(), QPoint(0, 495)));
+    QCOMPARE(form_->height(), form_->Panel1->mapTo(form_.get(), QPoint(0, 41)).y());
+    QCOMPARE(form_->Panel1->font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(form_->Panel1->font().pixelSize(), 13);
+    const QImage panel = form_->Panel1->grab().toImage();
+    QCOMPARE(panel.pixelColor(4, 4), QColor(240, 240, 240));
+    QCOMPARE(panel.pixelColor(470, 36), QColor(240, 240, 240));
+    // Centred, within the frame the platform may add only after showing.
+    const QRect desktop = form_->screen()->availableGeometry();
+    const QRect outer = form_->frameGeometry();
+    const int slack =
+        1 + std::max(outer.width() - form_->width(), outer.height() - form_->height());
+    QVERIFY(std::abs(outer.center().x() - desktop.center().x()) <= slack);
+    QVERIFY(std::abs(outer.center().y() - desktop.center().y()) <= slack);
+  }
+
+  // Two dials with their hubs where the design puts them, on white.
+  void theScreenShowsTwoDials() {
+    Open();
+    const QImage screen = Screen();
+    QVERIFY(HasHub(screen, 235, 247));
+    QVERIFY(HasHub(screen, 705, 247));
+    QCOMPARE(screen.pixelColor(3, 3), kWhite);
+    QCOMPARE(screen.pixelColor(470, 247), kWhite);
+    QCOMPARE(screen.pixelColor(936, 491), kWhite);
+  }
+
+  void thePictureFollowsTheWindowsSize() {
+    Open();
+    form_->resize(600, form_->height() - 95);
+    QTRY_COMPARE(form_->PaintBox1->size(), QSize(600, 400));
+    const QImage screen = Screen();
+    QCOMPARE(screen.size(), QSize(600, 400));
+    QVERIFY(HasHub(screen, 150, 200));
+    QVERIFY(HasHub(screen, 450, 200));
+  }
+
+  // A paint box too small for a dial still gets its picture, or none,
+  // without failing.
+  void tinyWindowsDoNotFail() {
+    Open();
+    form_->resize(30, form_->height() - 495 + 10);
+    QTRY_COMPARE(form_->PaintBox1->size(), QSize(30, 10));
+    QCOMPARE(Screen().size(), QSize(30, 10));
+    form_->resize(30, form_->height() - 10);
+    QTRY_COMPARE(form_->PaintBox1->height(), 0);
+    form_->PaintBox1->repaint();
+  }
+
+  void zweiteUhrSetsTheWidthWhateverItWas() {
+    Open();
+    const int height = form_->height();
+    form_->resize(700, height);
+    QTRY_COMPARE(form_->PaintBox1->width(), 700);
+    form_->zweiteUhr1Click();
+    QVERIFY(!form_->zweiteUhr1->isChecked());
+    QVERIFY(!TForm1Probe::SecondDialShown(*form_));
+    QTRY_COMPARE(form_->PaintBox1->width(), 472);
+    QCOMPARE(form_->height(), height);
+    QVERIFY(HasHub(Screen(), 236, 247));
+    QVERIFY(!TForm1Probe::LastReport(*form_).Second.has_value());
+
+    form_->zweiteUhr1Click();
+    QVERIFY(form_->zweiteUhr1->isChecked());
+    QVERIFY(TForm1Probe::SecondDialShown(*form_));
+    QTRY_COMPARE(form_->PaintBox1->width(), 940);
+    QCOMPARE(form_->PaintBox1->height(), 495);
+    QVERIFY(HasHub(Screen(), 705, 247));
+  }
+
+  // The menu's click toggles exactly once, as the handler does.
+  void menuClicksToggleOnce() {
+    Open();
+    form_->zweiteUhr1->trigger();
+    QVERIFY(!form_->zweiteUhr1->isChecked());
+    QVERIFY(!TForm1Probe::SecondDialShown(*form_));
+    form_->mathematischeRichtung1->trigger();
+    QVERIFY(!form_->mathematischeRichtung1->isChecked());
+    QCOMPARE(TForm1Probe::Direction(*form_), -1);
+    form_->Zeitbezeichnungen1->trigger();
+    QVERIFY(!form_->Zeitbezeichnungen1->isChecked());
+  }
+
+  void mathematischeRichtungMirrorsAndMirrorsBack() {
+    Open(kWinterThree);
+    const QImage counterClockwise = Screen();
+    const LineRecorder before = RecordPicture(*form_);
+
+    form_->mathematischeRichtung1Click();
+    QVERIFY(!form_->mathematischeRichtung1->isChecked());
+    QCOMPARE(TForm1Probe::Direction(*form_), -1);
+    QVERIFY(Screen() != counterClockwise);
+    const LineRecorder mirrored = RecordPicture(*form_);
+    const TPoint centre{235, 247};
+    const auto handsBefore = Hands(before, centre);
+    const auto handsMirrored = Hands(mirrored, centre);
+    QCOMPARE(handsBefore.size(), std::size_t{3});
+    QCOMPARE(handsMirrored.size(), handsBefore.size());
+    for (std::size_t i = 0; i < handsBefore.size(); ++i) {
+      QCOMPARE(handsMirrored[i].To.X, handsBefore[i].To.X);
+      QCOMPARE(handsMirrored[i].To.Y - centre.Y, centre.Y - handsBefore[i].To.Y);
+    }
+    // An eighth of the day: the hour hand points up and right, then down and right.
+    QVERIFY(handsBefore[0].To.X > centre.X && handsBefore[0].To.Y < centre.Y);
+
+    form_->mathematischeRichtung1Click();
+    QVERIFY(form_->mathematischeRichtung1->isChecked());
+    QCOMPARE(TForm1Probe::Direction(*form_), 1);
+    QCOMPARE(Screen(), counterClockwise);
+  }
+
+  void zeitbezeichnungenHidesTheLabels() {
+    Open();
+    const LineRecorder labelled = RecordPicture(*form_);
+    QVERIFY(labelled.HasText("MMEZ"));
+    QVERIFY(labelled.HasText("MWZ"));
+    form_->Zeitbezeichnungen1Click();
+    QVERIFY(!form_->Zeitbezeichnungen1->isChecked());
+    const LineRecorder bare = RecordPicture(*form_);
+    QVERIFY(!bare.HasText("MMEZ"));
+    QVERIFY(!bare.HasText("MWZ"));
+    QVERIFY(bare.HasText("12:00:00"));  // the dials keep their texts
+    form_->Zeitbezeichnungen1Click();
+    QVERIFY(RecordPicture(*form_).HasText("MMEZ"));
+  }
+
+  void activationComputesSummerTime() {
+    Open(kSummerNoon);
+    Activate();
+    QVERIFY(TForm1Probe::SummerTime(*form_));
+    form_->PaintBox1->repaint();
+    QCOMPARE(TForm1Probe::LastReport(*form_).First.Label, std::string("MMESZ"));
+  }
+
+  // On every activation, not only the first: a window that comes back
+  // after the change of season shows the new one.
+  void everyActivationComputesItAgain() {
+    Open(kWinterNoon);
+    Activate();
+    QVERIFY(!TForm1Probe::SummerTime(*form_));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    clock_->Set(kSummerNoon);
+    Activate();
+    QVERIFY(TForm1Probe::SummerTime(*form_));
+    form_->PaintBox1->repaint();
+    QCOMPARE(TForm1Probe::LastReport(*form_).First.Label, std::string("MMESZ"));
+  }
+
+  void summerTimeWaitsForTheFirstActivation() {
+    clock_ = std::make_shared<FixedClock>(kSummerNoon);
+    const TForm1 hidden(clock_);
+    QVERIFY(!TForm1Probe::SummerTime(hidden));
+  }
+
+  void typedGrundzahlIsCorrectedByTheNextTick() {
+    Open();
+    Retype(form_->se_grundzahl, QStringLiteral("250"));
+    QTRY_COMPARE(form_->se_grundzahl->lineEdit()->text(), QStringLiteral("200"));
+    const LineRecorder picture = RecordPicture(*form_);
+    QCOMPARE(MinuteMarks(picture, 215), 2 * 200);
+  }
+
+  void longitudeIsCorrectedOnlyWhereItIsRead_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    // mode: the radio button clicked; typed: into se_laenge; shown: after a picture.
+    QTest::newRow("Sternzeit letters") << "Sternzeit"
+                                       << "abc"
+                                       << "0";
+    QTest::newRow("Ortszeit letters") << "Ortszeit"
+                                      << "abc"
+                                      << "0";
+    QTest::newRow("Ortszeit east of 180") << "Ortszeit"
+                                          << "250"
+                                          << "180";
+    QTest::newRow("Sternzeit west of -180") << "Sternzeit"
+                                            << "-999"
+                                            << "-180";
+    QTest::newRow("Weltzeit does not read it") << "Weltzeit"
+                                               << "abc"
+                                               << "abc";
+  }
+
+  void longitudeIsCorrectedOnlyWhereItIsRead() {
+    QFETCH(QString, mode);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Open();
+    QRadioButton* button = mode == "Sternzeit"  ? form_->RadioButton2
+                           : mode == "Ortszeit" ? form_->RadioButton3
+                                                : form_->RadioButton1;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(button->isChecked());
+    Retype(form_->se_laenge, typed);
+    form_->PaintBox1->repaint();
+    QCOMPARE(form_->se_laenge->lineEdit()->text(), shown);
+  }
+
+  void exactlyOneRadioButtonIsChecked_data() {
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<QString>("label");
+    // clicked: 1..3 for RadioButton1..3; label: the second dial's then.
+    QTest::newRow("Sternzeit") << 2 << "MSZ";
+    QTest::newRow("Ortszeit") << 3 << "MOZ";
+    QTest::newRow("Weltzeit again") << 1 << "MWZ";
+  }
+
+  void exactlyOneRadioButtonIsChecked() {
+    QFETCH(int, clicked);
+    QFETCH(QString, label);
+    Open();
+    QTest::mouseClick(form_->RadioButton2, Qt::LeftButton);  // away from the default first
+    QRadioButton* buttons[] = {form_->RadioButton1, form_->RadioButton2, form_->RadioButton3};
+    QTest::mouseClick(buttons[clicked - 1], Qt::LeftButton);
+    QVERIFY(buttons[clicked - 1]->isChecked());
+    QCOMPARE(CheckedRadioButtons(*form_), 1);
+    form_->PaintBox1->repaint();
+    QCOMPARE(QString::fromStdString(TForm1Probe::LastReport(*form_).Second->Label), label);
+  }
+
+  // A picture that changes nothing leaves the text alone, so the cursor
+  // stays where the user is typing.
+  void picturesDoNotDisturbTyping() {
+    Open();
+    form_->se_grundzahl->setFocus();
+    form_->se_grundzahl->lineEdit()->setCursorPosition(1);
+    form_->PaintBox1->repaint();
+    form_->PaintBox1->repaint();
+    QCOMPARE(form_->se_grundzahl->lineEdit()->cursorPosition(), 1);
+  }
+
+  void screenReadersHearTheReadings() {
+    Open();
+    form_->PaintBox1->repaint();
+    const QString readings = QStringLiteral("MMEZ 50:00:00, 12:00:00; MWZ 45:83:33, 11:00:00");
+    QCOMPARE(form_->PaintBox1->accessibleName(), readings);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form_->PaintBox1);
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->text(QAccessible::Name), readings);
+    clock_->Set({{2024, 1, 15}, kNoon + 3600 * 1000});
+    form_->PaintBox1->repaint();
+    QVERIFY(
+        form_->PaintBox1->accessibleName().startsWith(QStringLiteral("MMEZ 54:16:66, 13:00:00")));
+  }
+
+  // Strg+C is "Kopieren" unless a field has a selection to copy.
+  void strgCCopiesThePictureOrTheSelection() {
+    Open();
+    Activate();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    form_->se_tagstunden->setFocus();
+    QTRY_VERIFY(form_->se_tagstunden->hasFocus());
+    form_->se_tagstunden->lineEdit()->deselect();
+    clipboard->setText(QStringLiteral("before"));
+    QTest::keyClick(form_->se_tagstunden, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(clipboard->mimeData()->hasFormat(QStringLiteral("image/svg+xml")));
+
+    form_->se_tagstunden->lineEdit()->selectAll();
+    QTest::keyClick(form_->se_tagstunden, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("100"));
+    QVERIFY(!clipboard->mimeData()->hasFormat(QStringLiteral("image/svg+xml")));
+  }
+
+  void endeClosesTheWindow() {
+    Open();
+    form_->Ende1Click();
+    QVERIFY(!form_->isVisible());
+  }
+};
+
+std::unique_ptr<QObject> MakeForm1Test() {
+  return std::make_unique<Form1Test>();
+}
+
+}  // namespace quivendel
+
+#include "form1_test.moc"

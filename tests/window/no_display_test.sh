@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Started where there is no screen, the clock says so in one German line on
+# standard error and ends with a failure status of its own, not a crash.
+#
+# Usage: no_display_test.sh QUIVENDEL
+set -uo pipefail
+
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+readonly expected_status=1
+failures=0
+
+# Runs the program in an environment without a display, or with one that
+# names no server; its standard error must be the one line.
+check() {
+  local what=$1
+  shift
+  (cd "$work" && ulimit -c unlimited 2>/dev/null
+   exec env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" timeout 20 "$program") \
+    >"$work/out" 2>"$work/err"
+  local status=$?
+  local lines
+  lines=$(wc -l <"$work/err")
+  if [ "$status" != "$expected_status" ]; then
+    echo "FAIL ($what): exit status $status, expected $expected_status"
+    failures=$((failures + 1))
+  elif [ "$lines" != 1 ] || ! grep -q 'Keine Anzeige gefunden' "$work/err"; then
+    echo "FAIL ($what): standard error is not the one German line:"
+    cat "$work/err"
+    failures=$((failures + 1))
+  elif ls "$work"/core* >/dev/null 2>&1; then
+    echo "FAIL ($what): a core file was written"
+    failures=$((failures + 1))
+  else
+    echo "ok ($what): $(cat "$work/err")"
+  fi
+}
+
+check "no DISPLAY" -u DISPLAY
+check "a DISPLAY without a server" DISPLAY=:1999
+check "an empty DISPLAY" DISPLAY=
+echo "$((3 - failures)) passed, $failures failed"
+[ "$failures" = 0 ]

@@ -1,0 +1,228 @@
+// The window's rules that need no window: spin-arrow steps, the pacing of
+// redraws, the copy's physical size, replayed moments, the readings line.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+
+#include "window/copy_frame.h"
+#include "window/readings_text.h"
+#include "window/refresh_schedule.h"
+#include "window/replay_clock.h"
+#include "window/up_down.h"
+
+namespace quivendel {
+namespace {
+
+// --- Spin arrows --------------------------------------------------------
+
+// min, max: the field's range; text: what the field holds; steps: arrow
+// clicks (negative: down); stepped: the number they give.
+struct StepCase {
+  std::int32_t min;
+  std::int32_t max;
+  const char* text;
+  int steps;
+  std::int32_t stepped;
+};
+
+class UpDownSteps : public testing::TestWithParam<StepCase> {};
+
+TEST_P(UpDownSteps, StepsFromTheNumberAsThePictureReadsIt) {
+  const StepCase c = GetParam();
+  EXPECT_EQ(UpDown(c.min, c.max).Stepped(c.text, c.steps), c.stepped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, UpDownSteps,
+    testing::Values(StepCase{1, 200, "100", 1, 101}, StepCase{1, 200, "199", 1, 200},
+                    StepCase{1, 200, "200", 1, 200}, StepCase{1, 200, "2", -1, 1},
+                    StepCase{1, 200, "1", -1, 1}, StepCase{1, 200, "250", -1, 199},
+                    StepCase{1, 200, "abc", 1, 2}, StepCase{1, 200, "", -1, 1},
+                    StepCase{1, 200, "$10", 1, 17}, StepCase{1, 200, "195", 10, 200},
+                    StepCase{1, 200, "99999999999999", 1, 200},
+                    StepCase{-180, 180, "-179", -1, -180}, StepCase{-180, 180, "-180", -1, -180},
+                    StepCase{-180, 180, "180", 1, 180}, StepCase{-180, 180, "abc", 1, 1},
+                    StepCase{-180, 180, "-999", 1, -179}, StepCase{-180, 180, "13", -1, 12}));
+
+TEST(UpDown, ArrowsAreEnabledExactlyInsideTheRange) {
+  const UpDown arrows(1, 200);
+  for (int n = -5; n <= 205; ++n) {
+    const std::string text = std::to_string(n);
+    EXPECT_EQ(arrows.CanStepUp(text), n < 200) << n;
+    EXPECT_EQ(arrows.CanStepDown(text), n > 1) << n;
+  }
+}
+
+// --- Pacing of the redraws ----------------------------------------------
+
+using std::chrono::nanoseconds;
+
+// A timer like Qt's precise one: it fires the requested whole milliseconds
+// after it was started, or later by up to lateNs, or, for a clock that runs a
+// little apart from the timer's, early by up to earlyNs.
+struct TimerModel {
+  double refreshRate;
+  std::int64_t lateNs;
+  std::int64_t earlyNs;
+};
+
+class PacedRedraws : public testing::TestWithParam<TimerModel> {};
+
+// Ten simulated seconds: no refresh gets two pictures, and nearly every
+// refresh gets one.
+TEST_P(PacedRedraws, OnePicturePerRefreshAndNoMore) {
+  const TimerModel model = GetParam();
+  RefreshSchedule schedule(model.refreshRate);
+  const long double period = 1e9L / schedule.RefreshRate();
+  std::mt19937_64 random(7);
+  std::uniform_int_distribution<std::int64_t> jitter(-model.earlyNs, model.lateNs);
+  constexpr std::int64_t kRunNs = 10'000'000'000;
+  std::set<std::int64_t> paintedRefreshes;
+  int pictures = 0;
+  for (std::int64_t now = 0; now < kRunNs;) {
+    const RefreshSchedule::Tick tick = schedule.OnTick(nanoseconds(now));
+    ASSERT_GT(tick.Wait.count(), 0);
+    if (tick.Paint) {
+      ++pictures;
+      const auto refresh = static_cast<std::int64_t>(std::floor(now / period));
+      EXPECT_TRUE(paintedRefreshes.insert(refresh).second) << "two pictures in refresh " << refresh;
+    }
+    const auto waitMs = std::chrono::ceil<std::chrono::milliseconds>(tick.Wait);
+    now += nanoseconds(waitMs).count() + jitter(random);
+  }
+  const double refreshes = schedule.RefreshRate() * 10;
+  EXPECT_LE(pictures, refreshes + 1);
+  EXPECT_GE(pictures, refreshes * 0.9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PacedRedraws,
+                         testing::Values(TimerModel{60, 0, 0}, TimerModel{60, 2'000'000, 200'000},
+                                         TimerModel{59.94, 500'000, 100'000},
+                                         TimerModel{144, 300'000, 50'000}, TimerModel{30, 0, 0},
+                                         TimerModel{75, 1'000'000, 0}));
+
+// refreshRate: what the screen says; used: the rate the schedule keeps.
+struct RateCase {
+  double refreshRate;
+  double used;
+};
+
+class ScreenRates : public testing::TestWithParam<RateCase> {};
+
+TEST_P(ScreenRates, UnknownRatesFallBackToSixty) {
+  EXPECT_EQ(RefreshSchedule(GetParam().refreshRate).RefreshRate(), GetParam().used);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenRates,
+                         testing::Values(RateCase{60, 60}, RateCase{144, 144}, RateCase{0, 60},
+                                         RateCase{-1, 60},
+                                         RateCase{std::numeric_limits<double>::quiet_NaN(), 60},
+                                         RateCase{std::numeric_limits<double>::infinity(), 60}));
+
+TEST(RefreshSchedule, WaitsForTheStartOfTheNextRefresh) {
+  RefreshSchedule schedule(50);  // one refresh every 20 ms
+  const RefreshSchedule::Tick first = schedule.OnTick(nanoseconds(0));
+  EXPECT_TRUE(first.Paint);
+  EXPECT_EQ(first.Wait, nanoseconds(20'000'000));
+  const RefreshSchedule::Tick early = schedule.OnTick(nanoseconds(19'999'000));
+  EXPECT_FALSE(early.Paint);
+  EXPECT_EQ(early.Wait, nanoseconds(1'000));
+  const RefreshSchedule::Tick late = schedule.OnTick(nanoseconds(47'000'000));
+  EXPECT_TRUE(late.Paint);  // refresh 2; refresh 1 had no tick and is lost
+  EXPECT_EQ(late.Wait, nanoseconds(13'000'000));
+}
+
+TEST(RefreshSchedule, ANewRateStartsAfterTheRefreshInProgress) {
+  RefreshSchedule schedule(60);
+  EXPECT_TRUE(schedule.OnTick(nanoseconds(0)).Paint);
+  schedule.SetRefreshRate(100, nanoseconds(5'000'000));
+  EXPECT_EQ(schedule.RefreshRate(), 100);
+  const RefreshSchedule::Tick tick = schedule.OnTick(nanoseconds(6'000'000));
+  EXPECT_FALSE(tick.Paint);
+  EXPECT_EQ(tick.Wait, nanoseconds(9'000'000));
+  EXPECT_TRUE(schedule.OnTick(nanoseconds(15'000'000)).Paint);
+}
+
+TEST(RefreshSchedule, TheSameRateAgainChangesNothing) {
+  RefreshSchedule schedule(60);
+  EXPECT_TRUE(schedule.OnTick(nanoseconds(0)).Paint);
+  schedule.SetRefreshRate(0, nanoseconds(16'000'000));  // still the fallback 60
+  EXPECT_TRUE(schedule.OnTick(nanoseconds(16'700'000)).Paint);
+}
+
+// --- Physical size of the copy -----------------------------------------
+
+// pixels: the paint box's side; screen: that side of the screen;
+// hundredths: the frame in hundredths of a millimetre.
+struct FrameCase {
+  int pixels;
+  ScreenExtent screen;
+  std::optional<std::int64_t> hundredths;
+};
+
+class CopyFrame : public testing::TestWithParam<FrameCase> {};
+
+TEST_P(CopyFrame, RoundsToNearestHundredthTiesToEven) {
+  const FrameCase c = GetParam();
+  EXPECT_EQ(HundredthsOfMm(c.pixels, c.screen), c.hundredths);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CopyFrame,
+    testing::Values(
+        // 96 pixels an inch (1920 px on 508 mm): 940 px are 9.79 in = 248.708 mm.
+        FrameCase{940, {1920, 508}, 24871},
+        // 495 px at 96 per inch: 130.969 mm.
+        FrameCase{495, {1080, 285.75}, 13097},
+        // A tie goes to the even neighbour: 0.5 -> 0, 1.5 -> 2, 2.5 -> 2.
+        FrameCase{1, {200, 1}, 0}, FrameCase{3, {200, 1}, 2}, FrameCase{5, {200, 1}, 2},
+        FrameCase{472, {1280, 338}, 12464},  // 12463.75
+        // A screen that does not tell its size.
+        FrameCase{940, {0, 508}, std::nullopt}, FrameCase{940, {1920, 0}, std::nullopt}));
+
+// --- Replayed moments ---------------------------------------------------
+
+// Each reading is one millisecond later than the one before.
+class TickingClock final : public LocalClock {
+ public:
+  LocalMoment Now() const override { return {{2024, 7, 1}, ++reads_}; }
+  int Reads() const { return reads_; }
+
+ private:
+  mutable int reads_ = 0;
+};
+
+TEST(ReplayClock, TheSecondPassSeesTheFirstPassesMoments) {
+  const TickingClock source;
+  ReplayClock replay(source);
+  const int first = replay.Now().MillisecondOfDay;
+  const int second = replay.Now().MillisecondOfDay;
+  EXPECT_LT(first, second);
+  replay.Rewind();
+  EXPECT_EQ(replay.Now().MillisecondOfDay, first);
+  EXPECT_EQ(replay.Now().MillisecondOfDay, second);
+  EXPECT_EQ(source.Reads(), 2);
+  // Past what was noted, the clock is read again.
+  EXPECT_GT(replay.Now().MillisecondOfDay, second);
+  EXPECT_EQ(source.Reads(), 3);
+}
+
+// --- The readings line ---------------------------------------------------
+
+TEST(ReadingsText, NamesEveryDialWithBothTexts) {
+  PictureReport report;
+  report.First = {"MMEZ", "50:00:00", "12:00:00"};
+  EXPECT_EQ(ReadingsText(report), "MMEZ 50:00:00, 12:00:00");
+  report.Second = DialReport{"MWZ", "45:83:33", "11:00:00"};
+  EXPECT_EQ(ReadingsText(report), "MMEZ 50:00:00, 12:00:00; MWZ 45:83:33, 11:00:00");
+}
+
+}  // namespace
+}  // namespace quivendel

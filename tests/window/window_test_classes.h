@@ -1,0 +1,13 @@
+// The window's QtTest classes, each made by its own file.
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+namespace quivendel {
+
+std::unique_ptr<QObject> MakeNumberFieldTest();
+std::unique_ptr<QObject> MakeForm1Test();
+std::unique_ptr<QObject> MakeCopyTest();
+
+}  // namespace quivendel

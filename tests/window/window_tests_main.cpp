@@ -1,0 +1,40 @@
+// Runs one of the window's QtTest classes, named by the first argument, or
+// all of them; the other arguments go to QtTest.
+#include <QApplication>
+#include <QTest>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "window_test_classes.h"
+
+namespace {
+
+struct NamedTest {
+  const char* Name;
+  std::function<std::unique_ptr<QObject>()> Make;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  const std::vector<NamedTest> tests = {
+      {"NumberFieldTest", [] { return quivendel::MakeNumberFieldTest(); }},
+      {"Form1Test", [] { return quivendel::MakeForm1Test(); }},
+      {"CopyTest", [] { return quivendel::MakeCopyTest(); }},
+  };
+  const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
+  std::vector<char*> args(argv, argv + argc);
+  if (only != nullptr) args.erase(args.begin() + 1);
+  int failures = 0;
+  bool ran = false;
+  for (const NamedTest& test : tests) {
+    if (only != nullptr && std::strcmp(only, test.Name) != 0) continue;
+    ran = true;
+    const std::unique_ptr<QObject> object = test.Make();
+    failures += QTest::qExec(object.get(), static_cast<int>(args.size()), args.data());
+  }
+  return ran ? (failures == 0 ? 0 : 1) : 2;
+}
