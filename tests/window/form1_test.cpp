@@ -217,6 +217,24 @@ class Form1Test : public QObject {
     QCOMPARE(screen.pixelColor(936, 491), kWhite);
   }
 
+  // On a screen of device pixel ratio 2 the bitmap has twice the pixels
+  // each way; the picture keeps its logical coordinates. (Run with
+  // QT_SCALE_FACTOR=2; at ratio 1 there is nothing to see.)
+  void highDensityScreensGetSharpPictures() {
+    Open();
+    const qreal ratio = form_->PaintBox1->devicePixelRatioF();
+    if (ratio == 1) QSKIP("the screen has device pixel ratio 1");
+    const QImage screen = Screen();
+    QCOMPARE(screen.size(), QSize(qRound(940 * ratio), qRound(495 * ratio)));
+    QVERIFY(HasHub(screen, qRound(235 * ratio), qRound(247 * ratio)));
+    QVERIFY(HasHub(screen, qRound(705 * ratio), qRound(247 * ratio)));
+    // A 1-pixel line of the picture is two device pixels wide, both solid:
+    // the face's outline at the top of the first dial (y = 247 - 217).
+    const int top = qRound((247 - 217) * ratio);
+    QCOMPARE(screen.pixelColor(qRound(235 * ratio), top), QColor(0, 0, 0));
+    QCOMPARE(screen.pixelColor(qRound(235 * ratio), top + 1), QColor(0, 0, 0));
+  }
+
   void thePictureFollowsTheWindowsSize() {
     Open();
     form_->resize(600, form_->height() - 95);
