@@ -1,6 +1,8 @@
 // The clock's start: the application "Quivendel", its window Form1, the
 // event loop until the window closes.
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
 #include <memory>
 
 #include "window/display_guard.h"
@@ -15,6 +17,8 @@ int main(int argc, char* argv[]) {
   }
   QApplication::setApplicationName(QStringLiteral("Quivendel"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quivendel"));
+  const QString icon = QStringLiteral(":/icons/quivendel.svg");
+  if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
   quivendel::TForm1 Form1;
   Form1.show();
   return QApplication::exec();
