@@ -133,12 +133,21 @@ labels=$(red_pixels start "100x30+$((box_x + 15))+$((box_y + 15))")
 ((labels > 20)) || fail "no red label at the top left ($labels red pixels)"
 
 # --- the menu by keyboard ------------------------------------------------
-settings_item() {  # Einstellungen, then the item's mnemonic
+# The program's visible windows: the main one, and a menu while one is open.
+visible_windows() { xdotool search --onlyvisible --pid "$program_pid" | wc -l; }
+menu_open() { (($(visible_windows) >= 2)); }
+menu_closed() { (($(visible_windows) <= 1)); }
+
+# Alt + the menu's mnemonic, then the item's.
+menu_item() {
   focus
-  xdotool key --clearmodifiers alt+i
-  sleep 0.3  # the menu opens; the item key goes to it
-  xdotool key "$1"
+  wait_for "no menu open" menu_closed
+  xdotool key --clearmodifiers "alt+$1"
+  wait_for "the menu to open" menu_open
+  xdotool key "$2"
+  wait_for "the menu to close" menu_closed
 }
+settings_item() { menu_item i "$1"; }
 
 settings_item z
 narrow() {
@@ -191,10 +200,7 @@ size=$("$convert" "$artifacts/copy.png" -format '%wx%h' info:)
 [ "$size" = "472x495" ] || fail "the PNG is $size"
 
 # --- Ende ----------------------------------------------------------------
-focus
-xdotool key --clearmodifiers alt+d
-sleep 0.3
-xdotool key e
+menu_item d e
 ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 wait_for "the program to end" ended
 status=0
