@@ -102,9 +102,17 @@ struct TickSize {
 };
 
 constexpr TickSize kTickSizes[] = {
-    {0, 0, false},  {940, 495, true},     {940, 0, false},  {0, 495, false},
-    {1, 1, true},   {8192, 8193, false},  {41, 41, true},   {12000, 9000, false},
-    {83, 41, true}, {16777215, 1, false}, {940, 495, true},
+    {0, 0, false},         // nothing to draw on
+    {940, 495, true},      // the start size
+    {940, 0, false},       // only the panel left
+    {0, 495, false},       // no width
+    {1, 1, true},          // the smallest picture
+    {8192, 8193, false},   // one row beyond the largest bitmap
+    {41, 41, true},        // radius below zero
+    {12000, 9000, false},  // far beyond it
+    {83, 41, true},        // radius zero
+    {16777215, 5, false},  // the widest box Qt allows
+    {940, 495, true},      // and back
 };
 
 // Not shown, so that no layout moves the paint box: each tick paints at the
@@ -127,8 +135,10 @@ TEST(WindowBitmapTest, ATickWithoutABitmapIsSkippedAndTheNextDraws) {
 }  // namespace
 }  // namespace quivendel
 
+// Listing the tests, as the build does to register them, needs no display.
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  QApplication application(argc, argv);
   return RUN_ALL_TESTS();
 }
