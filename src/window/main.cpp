@@ -7,6 +7,7 @@
 
 #include "window/display_guard.h"
 #include "window/form1.h"
+#include "window/german_qt_texts.h"
 
 int main(int argc, char* argv[]) {
   if (!quivendel::DisplayNamed()) quivendel::ExitForNoDisplay();
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     const quivendel::DisplayGuard guard;
     application = std::make_unique<QApplication>(argc, argv);
   }
+  quivendel::InstallGermanQtTexts(*application);
   QApplication::setApplicationName(QStringLiteral("Quivendel"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quivendel"));
   const QString icon = QStringLiteral(":/icons/quivendel.svg");

@@ -133,6 +133,8 @@ class Form1Test : public QObject {
     QCOMPARE(form_->mathematischeRichtung1->text(), QStringLiteral("&mathematische Richtung"));
     QCOMPARE(form_->Zeitbezeichnungen1->text(), QStringLiteral("Zeit&bezeichnungen"));
     QCOMPARE(form_->Kopieren1->shortcut(), QKeySequence(QKeySequence::Copy));
+    QCOMPARE(form_->Kopieren1->shortcut().toString(QKeySequence::NativeText),
+             QStringLiteral("Strg+C"));
     QCOMPARE(form_->Label1->text(), QStringLiteral("Grundzahl"));
     QCOMPARE(form_->Label2->text(), QStringLiteral("Stunden/Tag"));
     QCOMPARE(form_->Label3->text(), QStringLiteral("geogr.Länge"));

@@ -1,5 +1,6 @@
 // Runs one of the window's QtTest classes, named by the first argument, or
-// all of them; the other arguments go to QtTest.
+// all of them; the other arguments go to QtTest. Qt speaks German here as
+// in the program.
 #include <QApplication>
 #include <QTest>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "window/german_qt_texts.h"
 #include "window_test_classes.h"
 
 namespace {
@@ -20,6 +22,7 @@ struct NamedTest {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  quivendel::InstallGermanQtTexts(application);  // as the program does
   const std::vector<NamedTest> tests = {
       {"NumberFieldTest", [] { return quivendel::MakeNumberFieldTest(); }},
       {"Form1Test", [] { return quivendel::MakeForm1Test(); }},
