@@ -1,12 +1,17 @@
 #include "picture/qt/painter_canvas.h"
 
 #include <QPaintEngine>
+#include <QtMath>
+#include <algorithm>
 #include <utility>
 
 #include "picture/qt/pixel_geometry.h"
 
 namespace quivendel {
 namespace {
+
+// Room for the lines of one dial's marks before the first flush.
+constexpr std::size_t kLinesReserved = 256;
 
 QColor ToQColor(TColor color) {
   return QColor(color.R, color.G, color.B);
@@ -53,6 +58,19 @@ bool IsAscii(std::string_view text) {
   return true;
 }
 
+// The pixels a box covers, x1..x2-1 and y1..y2-1, whichever corner comes first.
+QRect PixelBox(int x1, int y1, int x2, int y2) {
+  return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+               QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+}
+
+// The device's pixels, in logical pixels.
+QRect DeviceBox(const QPainter& painter) {
+  const QPaintDevice& device = *painter.device();
+  const qreal ratio = device.devicePixelRatioF();
+  return QRect(0, 0, qCeil(device.width() / ratio), qCeil(device.height() / ratio));
+}
+
 }  // namespace
 
 ImageBitmap::ImageBitmap(QImage image) : image_(std::move(image)) {}
@@ -79,9 +97,17 @@ PainterCanvas::PainterCanvas(QPainter& painter)
   shapePen_ = ShapePen(Pen(), pixelDevice_);
   textPen_ = QPen(ToQColor(Font().Color));
   painter_.setBrush(ShapeBrush(Brush()));
+  lines_.reserve(kLinesReserved);
+  if (pixelDevice_) raster_ = PixelRaster::Of(painter_);
+  toDevice_ = painter_.deviceTransform();
+}
+
+PainterCanvas::PainterCanvas(QPainter& painter, TColor background) : PainterCanvas(painter) {
+  owedBackground_ = background;
 }
 
 PainterCanvas::~PainterCanvas() {
+  BeginOperation();
   painter_.restore();
 }
 
@@ -96,6 +122,7 @@ void PainterCanvas::BrushChanged() {
 }
 
 void PainterCanvas::PenChanged() {
+  FlushLines();
   linePen_ = LinePen(Pen());
   shapePen_ = ShapePen(Pen(), pixelDevice_);
   if (active_ != ActivePen::Text) active_.reset();
@@ -133,14 +160,65 @@ const QString& PainterCanvas::Text(std::string_view text) {
   return text_;
 }
 
-void PainterCanvas::DrawLineSegment(TPoint from, TPoint to) {
+void PainterCanvas::FlushLines() {
+  if (lines_.empty()) return;
   UsePen(ActivePen::Line);
-  painter_.drawLine(PixelLine(from, to, pixelDevice_));
+  painter_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+  lines_.clear();
+}
+
+void PainterCanvas::BeginOperation() {
+  FlushLines();
+  if (!owedBackground_) return;
+  const TColor background = *owedBackground_;
+  owedBackground_.reset();
+  FillPixels(DeviceBox(painter_), background);
+}
+
+bool PainterCanvas::CoversDevice(int x1, int y1, int x2, int y2) const {
+  return PixelBox(x1, y1, x2, y2).contains(DeviceBox(painter_));
+}
+
+void PainterCanvas::FillPixels(const QRect& pixels, TColor color) {
+  painter_.fillRect(CellBox(pixels.x(), pixels.y(), pixels.width(), pixels.height()),
+                    ToQColor(color));
+}
+
+// The four sides of a box one pixel wide.
+void PainterCanvas::FillFrame(const QRect& box, TColor color) {
+  FillPixels(QRect(box.left(), box.top(), box.width(), 1), color);
+  if (box.height() == 1) return;
+  FillPixels(QRect(box.left(), box.bottom(), box.width(), 1), color);
+  if (box.height() == 2) return;
+  const int sides = box.height() - 2;
+  FillPixels(QRect(box.left(), box.top() + 1, 1, sides), color);
+  if (box.width() > 1) FillPixels(QRect(box.right(), box.top() + 1, 1, sides), color);
+}
+
+void PainterCanvas::DrawLineSegment(TPoint from, TPoint to) {
+  if (owedBackground_) BeginOperation();
+  const QLineF line = PixelLine(from, to, pixelDevice_);
+  if (!raster_) {
+    lines_.push_back(line);
+    return;
+  }
+  raster_->Line(toDevice_.map(line.p1()), toDevice_.map(line.p2()), Pen().Width * toDevice_.m11(),
+                ToQColor(Pen().Color).rgb());
 }
 
 void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const auto box = OutlineBox(x1, y1, x2, y2);
   if (!box) return;
+  const bool solid = Brush().Style == TBrushStyle::bsSolid;
+  if (solid && owedBackground_ && CoversDevice(x1, y1, x2, y2)) owedBackground_.reset();
+  BeginOperation();
+  // A pixel outline of one pixel is the frame of the box's pixels.
+  if (pixelDevice_ && Pen().Width == 1) {
+    const QRect pixels = PixelBox(x1, y1, x2, y2);
+    if (solid) FillPixels(pixels, Brush().Color);
+    FillFrame(pixels, Pen().Color);
+    return;
+  }
   UsePen(ActivePen::Shape);
   painter_.drawRect(*box);
 }
@@ -148,31 +226,59 @@ void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   const auto box = OutlineBox(x1, y1, x2, y2);
   if (!box) return;
+  BeginOperation();
+  if (RasterCircle(*box)) return;
   UsePen(ActivePen::Shape);
   painter_.drawEllipse(*box);
 }
 
+// The clock's faces and hubs are circles: straight into the pixels.
+bool PainterCanvas::RasterCircle(const QRectF& box) {
+  if (!raster_ || box.width() != box.height()) return false;
+  const qreal scale = toDevice_.m11();
+  std::optional<QRgb> brush;
+  if (Brush().Style == TBrushStyle::bsSolid) brush = ToQColor(Brush().Color).rgb();
+  raster_->Circle(toDevice_.map(box.center()), box.width() / 2 * scale, Pen().Width * scale,
+                  ToQColor(Pen().Color).rgb(), brush);
+  return true;
+}
+
+void PainterCanvas::DrawGlyphs(QPointF origin, std::string_view text, const PreparedFont& font) {
+  font.LayOut(text, glyphs_, glyphPositions_);
+  glyphRun_.setRawFont(font.Raw());
+  glyphRun_.setRawData(glyphs_.data(), glyphPositions_.data(), static_cast<int>(glyphs_.size()));
+  painter_.drawGlyphRun(origin, glyphRun_);
+}
+
 void PainterCanvas::TextOut(int x, int y, std::string_view text) {
+  BeginOperation();
   const PreparedFont& font = Prepared();
   const QString& qtext = Text(text);
-  const QRectF cell = CellBox(x, y, font.Metrics.horizontalAdvance(qtext), font.Metrics.height());
+  const QRectF cell = CellBox(x, y, font.Width(text, qtext), font.Height());
   if (Brush().Style == TBrushStyle::bsSolid) painter_.fillRect(cell, ToQColor(Brush().Color));
   UsePen(ActivePen::Text);
-  painter_.setFont(font.Font);
-  painter_.drawText(QPointF(cell.left(), cell.top() + font.Metrics.ascent()), qtext);
+  const QPointF origin(cell.left(), cell.top() + font.Ascent());
+  if (pixelDevice_ && font.HasGlyphs(text)) {
+    DrawGlyphs(origin, text, font);
+    return;
+  }
+  painter_.setFont(font.Font());
+  painter_.drawText(origin, qtext);
 }
 
 int PainterCanvas::TextWidth(std::string_view text) {
-  return Prepared().Metrics.horizontalAdvance(Text(text));
+  const PreparedFont& font = Prepared();
+  return font.Width(text, Text(text));
 }
 
 int PainterCanvas::TextHeight(std::string_view /*text*/) {
-  return Prepared().Metrics.height();
+  return Prepared().Height();
 }
 
 void PainterCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   const auto* image = dynamic_cast<const ImageBitmap*>(&bitmap);
   if (image == nullptr) return;
+  BeginOperation();
   painter_.drawImage(CellBox(x, y, 0, 0).topLeft(), image->Image());
 }
 

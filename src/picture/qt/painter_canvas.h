@@ -2,15 +2,20 @@
 // PNG files, the SVG recording and the window itself.
 #pragma once
 
+#include <QGlyphRun>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QPen>
 #include <QString>
+#include <QTransform>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "picture/canvas.h"
+#include "picture/qt/pixel_raster.h"
 #include "picture/qt/prepared_font.h"
 
 namespace quivendel {
@@ -34,6 +39,10 @@ class ImageBitmap final : public TBitmap {
 class PainterCanvas final : public TCanvas {
  public:
   explicit PainterCanvas(QPainter& painter);
+  // Over a device not cleared yet, which counts as filled with the
+  // background colour: the canvas fills it before the first operation,
+  // unless that operation covers the whole device anyway.
+  PainterCanvas(QPainter& painter, TColor background);
   ~PainterCanvas() override;
   PainterCanvas(const PainterCanvas&) = delete;
   PainterCanvas& operator=(const PainterCanvas&) = delete;
@@ -58,6 +67,15 @@ class PainterCanvas final : public TCanvas {
   void UsePen(ActivePen pen);
   const PreparedFont& Prepared();
   const QString& Text(std::string_view text);
+  // Before anything but a line is drawn: the lines waiting for the pen,
+  // and the background still owed.
+  void BeginOperation();
+  void FlushLines();
+  bool CoversDevice(int x1, int y1, int x2, int y2) const;
+  void FillPixels(const QRect& pixels, TColor color);
+  void FillFrame(const QRect& box, TColor color);
+  void DrawGlyphs(QPointF origin, std::string_view text, const PreparedFont& font);
+  bool RasterCircle(const QRectF& box);
 
   QPainter& painter_;
   // A pixel device leaves out a line's end pixel; a vector recording keeps
@@ -69,6 +87,16 @@ class PainterCanvas final : public TCanvas {
   std::optional<ActivePen> active_;           // the pen the painter holds, if known
   std::shared_ptr<const PreparedFont> font_;  // null until the next text needs it
   QString text_;  // reused for every text, so drawing a text does not allocate
+  std::optional<TColor> owedBackground_;
+  // On a plain image, lines and circles go straight into its pixels; the
+  // device transform takes the canvas's pixel centres there.
+  std::optional<PixelRaster> raster_;
+  QTransform toDevice_;
+  // Consecutive lines in the same pen go to the painter in one call.
+  std::vector<QLineF> lines_;
+  std::vector<quint32> glyphs_;
+  std::vector<QPointF> glyphPositions_;
+  QGlyphRun glyphRun_;
 };
 
 }  // namespace quivendel

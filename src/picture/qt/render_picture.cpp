@@ -42,10 +42,11 @@ QImage RenderImage(QSize size, qreal devicePixelRatio, const PaintFunction& pain
   QImage image(pixels, kPictureImageFormat);
   if (image.isNull()) return {};
   image.setDevicePixelRatio(devicePixelRatio);
-  image.fill(Qt::white);
   QPainter painter(&image);
   {
-    PainterCanvas canvas(painter);
+    // The new bitmap is white; the canvas clears it when the picture does
+    // not cover it with its own background first.
+    PainterCanvas canvas(painter, clWhite);
     paint(canvas);
   }
   painter.end();
