@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kLargestSide = 1024;  // pixels; the theme's largest fixed size is 512
+constexpr int kLargestSide = 1024;  // pixels, the largest side drawn
 
 // The side given on the command line, or 0 when it is not a side we draw.
 int ParseSide(const QString& text) {
