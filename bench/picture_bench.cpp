@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "picture/clock_picture.h"
+#include "picture/null_canvas.h"
 #include "picture/qt/render_picture.h"
 #include "time/local_clock.h"
 #include "time/text_field.h"
@@ -63,6 +64,22 @@ void BM_PictureMostMarks(benchmark::State& state) {
   RenderPicture(state, Settings("200", "200"));
 }
 
+// The picture's own work, without drawing: what no canvas can save.
+void ComputePicture(benchmark::State& state, const Settings& settings) {
+  for (auto _ : state) {
+    NullCanvas canvas;
+    benchmark::DoNotOptimize(PaintClockPicture(canvas, settings.Get()));
+  }
+}
+
+void BM_PictureUndrawn(benchmark::State& state) {
+  ComputePicture(state, Settings("100", "100"));
+}
+
+void BM_PictureMostMarksUndrawn(benchmark::State& state) {
+  ComputePicture(state, Settings("200", "200"));
+}
+
 void BM_RecordSvg(benchmark::State& state) {
   const Settings settings("100", "100");
   for (auto _ : state) {
@@ -76,6 +93,8 @@ BENCHMARK(BM_CreateAndClear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Picture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PictureMostMarks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecordSvg)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PictureUndrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PictureMostMarksUndrawn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quivendel

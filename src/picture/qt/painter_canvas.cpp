@@ -17,6 +17,10 @@ QColor ToQColor(TColor color) {
   return QColor(color.R, color.G, color.B);
 }
 
+QRgb ToRgb(TColor color) {
+  return qRgb(color.R, color.G, color.B);
+}
+
 // Pixel devices draw pixels; recordings keep the drawing's geometry.
 bool IsPixelDevice(const QPainter& painter) {
   switch (painter.paintEngine()->type()) {
@@ -203,7 +207,7 @@ void PainterCanvas::DrawLineSegment(TPoint from, TPoint to) {
     return;
   }
   raster_->Line(toDevice_.map(line.p1()), toDevice_.map(line.p2()), Pen().Width * toDevice_.m11(),
-                ToQColor(Pen().Color).rgb());
+                ToRgb(Pen().Color));
 }
 
 void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -237,9 +241,9 @@ bool PainterCanvas::RasterCircle(const QRectF& box) {
   if (!raster_ || box.width() != box.height()) return false;
   const qreal scale = toDevice_.m11();
   std::optional<QRgb> brush;
-  if (Brush().Style == TBrushStyle::bsSolid) brush = ToQColor(Brush().Color).rgb();
+  if (Brush().Style == TBrushStyle::bsSolid) brush = ToRgb(Brush().Color);
   raster_->Circle(toDevice_.map(box.center()), box.width() / 2 * scale, Pen().Width * scale,
-                  ToQColor(Pen().Color).rgb(), brush);
+                  ToRgb(Pen().Color), brush);
   return true;
 }
 

@@ -33,22 +33,25 @@ class PixelRaster {
   void Circle(QPointF centre, qreal radius, qreal penWidth, QRgb pen, std::optional<QRgb> brush);
 
  private:
-  // A circle's outline between two radii, and the brush inside it.
-  struct Ring {
-    QPointF Centre;
-    qreal Outer;
-    qreal Inner;
-    QRgb Pen;
-    QRgb Brush;
-    bool HasBrush;
-  };
-
   PixelRaster(uchar* bits, qsizetype bytesPerLine, int width, int height);
 
   QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_); }
+  // The first and the last column of a line, by their centres, and the
+  // step from one to the next.
+  struct Walk {
+    int First;
+    int Last;
+    int Step;
+  };
+  // The pixel indices whose centres lie in [from, to), walking from `from`
+  // towards `to`.
+  static Walk CentresFromTo(qreal from, qreal to);
+  static std::optional<Walk> Clipped(Walk walk, int size);
+
   template <bool Transposed>
   void LineAlongMajor(QPointF start, QPointF end, qreal halfWidth, QRgb color) const;
-  void CircleRow(int y, const Ring& ring) const;
+  template <bool Transposed>
+  void ThinLineAlongMajor(const Walk& walk, qreal firstTop, qreal rise, QRgb color) const;
 
   uchar* bits_;
   qsizetype bytesPerLine_;

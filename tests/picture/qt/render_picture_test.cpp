@@ -77,6 +77,30 @@ TEST(RenderImage, DrawsDegenerateShapesOnOnePixel) {
   ASSERT_EQ(image.size(), QSize(1, 1));
 }
 
+// Coordinates a billion pixels off, in lines, outlines and fills, draw what
+// falls on the picture and nothing else.
+TEST(RenderImage, DrawsShapesFarOutsideThePicture) {
+  constexpr int kFar = 1'000'000'000;
+  const QImage image = RenderImage({20, 20}, 1, [](TCanvas& c) {
+    c.SetBrushColor(clBlue);
+    c.Ellipse(-kFar, -kFar, kFar, kFar);  // its outline far away, its inside all over
+    c.SetPenColor(clRed);
+    c.MoveTo(-kFar, 5);
+    c.LineTo(kFar, 5);  // straight across row 5
+    c.MoveTo(kFar, -kFar);
+    c.LineTo(kFar - 1, kFar);  // nowhere near
+    c.SetPenWidth(3);
+    c.MoveTo(10, -kFar);
+    c.LineTo(10, kFar);  // down columns 9..11
+  });
+  EXPECT_EQ(PictureDifferences(image,
+                               [](int x, int y) {
+                                 if (x >= 9 && x <= 11) return clRed;
+                                 return y == 5 ? clRed : clBlue;
+                               }),
+            "");
+}
+
 // ---------------------------------------------------------------------------
 // RecordSvg
 
