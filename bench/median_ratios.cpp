@@ -1,12 +1,24 @@
 #include "median_ratios.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <utility>
 
 namespace quivendel {
 
+namespace {
+
+// Colours only on a terminal, so that a report sent to a file stays plain.
+benchmark::ConsoleReporter::OutputOptions Options() {
+  if (isatty(fileno(stdout))) return benchmark::ConsoleReporter::OO_ColorTabular;
+  return benchmark::ConsoleReporter::OO_Tabular;
+}
+
+}  // namespace
+
 MedianRatioReporter::MedianRatioReporter(std::vector<MedianRatio> ratios)
-    : ratios_(std::move(ratios)) {}
+    : ConsoleReporter(Options()), ratios_(std::move(ratios)) {}
 
 void MedianRatioReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {

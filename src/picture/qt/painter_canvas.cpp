@@ -202,12 +202,25 @@ void PainterCanvas::FillFrame(const QRect& box, TColor color) {
 void PainterCanvas::DrawLineSegment(TPoint from, TPoint to) {
   if (owedBackground_) BeginOperation();
   const QLineF line = PixelLine(from, to, pixelDevice_);
+  if (!pixelDevice_ && from == to) {
+    RecordPointLine(line.p1());
+    return;
+  }
   if (!raster_) {
     lines_.push_back(line);
     return;
   }
   raster_->Line(toDevice_.map(line.p1()), toDevice_.map(line.p2()), Pen().Width * toDevice_.m11(),
                 ToRgb(Pen().Color));
+}
+
+// Painters drop lines without length; a recording keeps the LineTo as a
+// polyline from the point to itself.
+void PainterCanvas::RecordPointLine(QPointF point) {
+  FlushLines();
+  UsePen(ActivePen::Line);
+  const QPointF ends[] = {point, point};
+  painter_.drawPolyline(ends, 2);
 }
 
 void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {

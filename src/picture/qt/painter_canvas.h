@@ -76,6 +76,7 @@ class PainterCanvas final : public TCanvas {
   void FillFrame(const QRect& box, TColor color);
   void DrawGlyphs(QPointF origin, std::string_view text, const PreparedFont& font);
   bool RasterCircle(const QRectF& box);
+  void RecordPointLine(QPointF point);
 
   QPainter& painter_;
   // A pixel device leaves out a line's end pixel; a vector recording keeps

@@ -215,6 +215,17 @@ TEST(RecordSvg, RecordsEveryLineAsOneElementWithItsEndPoints) {
   }
 }
 
+// A LineTo to the pen position draws nothing, yet the recording holds it.
+TEST(RecordSvg, RecordsALineWithoutLengthWithItsPoint) {
+  const auto elements = SvgElements(RecordSvg({40, 40}, {}, [](TCanvas& c) {
+    c.MoveTo(7, 9);
+    c.LineTo(7, 9);
+  }));
+  const auto lines = Named(elements, "polyline");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].Attributes["points"].simplified(), "7,9 7,9");
+}
+
 // Columns: text; font size in points; bold; the SVG's font size in pixels
 // and its weight.
 struct SvgTextCase {
