@@ -8,6 +8,9 @@
 #include "window/display_guard.h"
 #include "window/form1.h"
 #include "window/german_qt_texts.h"
+#ifdef QUIVENDEL_FRAME_COUNTER
+#include "window/frame_counter.h"
+#endif
 
 int main(int argc, char* argv[]) {
   if (!quivendel::DisplayNamed()) quivendel::ExitForNoDisplay();
@@ -22,6 +25,9 @@ int main(int argc, char* argv[]) {
   const QString icon = QStringLiteral(":/icons/quivendel.svg");
   if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
   quivendel::TForm1 Form1;
+#ifdef QUIVENDEL_FRAME_COUNTER
+  const quivendel::FrameCounter counter(*Form1.PaintBox1);
+#endif
   Form1.show();
   return QApplication::exec();
 }
