@@ -62,10 +62,15 @@ bool IsAscii(std::string_view text) {
   return true;
 }
 
+// Box corners this far off any picture are as good as infinitely far, and
+// keep the box's width and height inside the int range.
+constexpr int kFarAway = 1 << 24;
+
 // The pixels a box covers, x1..x2-1 and y1..y2-1, whichever corner comes first.
 QRect PixelBox(int x1, int y1, int x2, int y2) {
-  return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-               QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+  const auto near = [](int v) { return std::clamp(v, -kFarAway, kFarAway); };
+  return QRect(QPoint(near(std::min(x1, x2)), near(std::min(y1, y2))),
+               QPoint(near(std::max(x1, x2)) - 1, near(std::max(y1, y2)) - 1));
 }
 
 // The device's pixels, in logical pixels.
@@ -270,8 +275,7 @@ void PainterCanvas::DrawGlyphs(QPointF origin, std::string_view text, const Prep
 void PainterCanvas::TextOut(int x, int y, std::string_view text) {
   BeginOperation();
   const PreparedFont& font = Prepared();
-  const QString& qtext = Text(text);
-  const QRectF cell = CellBox(x, y, font.Width(text, qtext), font.Height());
+  const QRectF cell = CellBox(x, y, font.Width(text), font.Height());
   if (Brush().Style == TBrushStyle::bsSolid) painter_.fillRect(cell, ToQColor(Brush().Color));
   UsePen(ActivePen::Text);
   const QPointF origin(cell.left(), cell.top() + font.Ascent());
@@ -280,12 +284,11 @@ void PainterCanvas::TextOut(int x, int y, std::string_view text) {
     return;
   }
   painter_.setFont(font.Font());
-  painter_.drawText(origin, qtext);
+  painter_.drawText(origin, Text(text));
 }
 
 int PainterCanvas::TextWidth(std::string_view text) {
-  const PreparedFont& font = Prepared();
-  return font.Width(text, Text(text));
+  return Prepared().Width(text);
 }
 
 int PainterCanvas::TextHeight(std::string_view /*text*/) {

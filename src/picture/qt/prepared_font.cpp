@@ -50,8 +50,11 @@ bool PreparedFont::HasGlyphs(std::string_view text) const {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= kFirst && c <= kLast; });
 }
 
-int PreparedFont::Width(std::string_view text, const QString& asQString) const {
-  if (!HasGlyphs(text)) return metrics_.horizontalAdvance(asQString);
+int PreparedFont::Width(std::string_view text) const {
+  if (!HasGlyphs(text)) {
+    return metrics_.horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  }
   qreal width = 0;
   for (const char c : text) width += advances_[static_cast<std::size_t>(c - kFirst)];
   return qRound(width);

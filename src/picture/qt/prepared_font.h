@@ -27,9 +27,9 @@ class PreparedFont {
   int Ascent() const { return ascent_; }
   int Height() const { return height_; }
 
-  // The width of the text's cell: its characters' advances side by side,
-  // without kerning, as the text is drawn.
-  int Width(std::string_view text, const QString& asQString) const;
+  // The width of the text's cell (UTF-8): its characters' advances side by
+  // side, without kerning, as the text is drawn.
+  int Width(std::string_view text) const;
 
   // Whether every character of the text has a prepared glyph.
   bool HasGlyphs(std::string_view text) const;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <climits>
 
 #include "pixels.h"
 #include "svg_elements.h"
@@ -83,12 +84,15 @@ TEST(RenderImage, DrawsShapesFarOutsideThePicture) {
   constexpr int kFar = 1'000'000'000;
   const QImage image = RenderImage({20, 20}, 1, [](TCanvas& c) {
     c.SetBrushColor(clBlue);
-    c.Ellipse(-kFar, -kFar, kFar, kFar);  // its outline far away, its inside all over
+    c.Rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);  // its inside all over
+    c.Ellipse(-kFar, -kFar, kFar, kFar);              // its outline far away, its inside all over
     c.SetPenColor(clRed);
     c.MoveTo(-kFar, 5);
     c.LineTo(kFar, 5);  // straight across row 5
     c.MoveTo(kFar, -kFar);
     c.LineTo(kFar - 1, kFar);  // nowhere near
+    c.MoveTo(INT_MIN, INT_MAX);
+    c.LineTo(INT_MAX, INT_MIN);  // far below, then far above the picture
     c.SetPenWidth(3);
     c.MoveTo(10, -kFar);
     c.LineTo(10, kFar);  // down columns 9..11
