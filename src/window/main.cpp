@@ -22,6 +22,8 @@ int main(int argc, char* argv[]) {
   quivendel::InstallGermanQtTexts(*application);
   QApplication::setApplicationName(QStringLiteral("Quivendel"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quivendel"));
+  // Lets the desktop match the window to its menu entry and icon.
+  QApplication::setDesktopFileName(QStringLiteral("quivendel"));
   const QString icon = QStringLiteral(":/icons/quivendel.svg");
   if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
   quivendel::TForm1 Form1;

@@ -66,7 +66,8 @@ class WindowClockFaultTest : public testing::TestWithParam<ClockFault> {
         Dial("MWZ", SecondDialValue(*clock_, summerTime, SecondDialMode::Weltzeit, longitude),
              division)};
     const std::string want = ReadingsText(expected);
-    QTest::qWaitFor([&] { return Shown() == want; }, kPatienceMs);
+    // A timeout shows in the caller's comparison of Shown() with want.
+    static_cast<void>(QTest::qWaitFor([&] { return Shown() == want; }, kPatienceMs));
     return want;
   }
 

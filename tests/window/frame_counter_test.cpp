@@ -85,7 +85,8 @@ class CountedWindow {
   long long NextCount() const {
     const std::size_t before = Lines().size();
     long long count = -1;
-    QTest::qWaitFor([&] {
+    // A timeout leaves count at -1, which the caller checks.
+    static_cast<void>(QTest::qWaitFor([&] {
       const std::vector<std::string> lines = Lines();
       for (std::size_t i = before; i < lines.size(); ++i) {
         long long pictures = 0;
@@ -96,7 +97,7 @@ class CountedWindow {
         }
       }
       return count >= 0;
-    });
+    }));
     return count;
   }
 
