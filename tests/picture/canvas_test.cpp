@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "named_case.h"
 #include "picture/canvas.h"
 #include "picture/null_canvas.h"
 #include "recording_canvas.h"
+#include "support/named_case.h"
 
 namespace quivendel {
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "dial_ops.h"
-#include "named_case.h"
 #include "picture/clock_picture.h"
 #include "recording_canvas.h"
+#include "support/named_case.h"
 #include "time/local_clock.h"
 #include "time/text_field.h"
 

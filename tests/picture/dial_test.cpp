@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "dial_ops.h"
-#include "named_case.h"
 #include "picture/dial.h"
 #include "recording_canvas.h"
+#include "support/named_case.h"
 #include "time/clock_reading.h"
 #include "time/day_division.h"
 #include "time/local_clock.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "render/text_readout.h"
+#include "support/named_case.h"
 
 namespace quivendel {
 namespace {

@@ -1,4 +1,5 @@
 #include "render/parse_moment.h"
+#include "support/named_case.h"
 
 #include <gtest/gtest.h>
 

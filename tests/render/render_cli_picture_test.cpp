@@ -13,6 +13,7 @@
 
 #include "run_program.h"
 #include "scratch_directory.h"
+#include "support/named_case.h"
 
 namespace quivendel {
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "run_program.h"
+#include "support/named_case.h"
 
 namespace quivendel {
 namespace {

@@ -1,4 +1,5 @@
 #include "render/render_options.h"
+#include "support/named_case.h"
 
 #include <gtest/gtest.h>
 

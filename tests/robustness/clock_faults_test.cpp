@@ -12,6 +12,7 @@
 #include "bounded_canvas.h"
 #include "clock_faults.h"
 #include "picture/clock_picture.h"
+#include "support/named_case.h"
 #include "time/clock_reading.h"
 #include "time/clock_texts.h"
 #include "time/day_division.h"

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/named_case.h"
 #include "time/clock_reading.h"
 #include "time/clock_texts.h"
 #include "time/day_division.h"

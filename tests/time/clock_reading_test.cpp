@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "support/named_case.h"
 #include "time/clock_texts.h"
 #include "time/day_division.h"
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "support/named_case.h"
 #include "time/clock_reading.h"
 
 namespace quivendel {

@@ -1,5 +1,6 @@
 // The values a division of the day derives from g and H.
 #include "time/day_division.h"
+#include "support/named_case.h"
 
 #include <gtest/gtest.h>
 

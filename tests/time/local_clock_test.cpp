@@ -1,6 +1,7 @@
 // The computer's clock as the time model reads it: day counts, the time of
 // day as a clock value, and the operating system's local time.
 #include "time/local_clock.h"
+#include "support/named_case.h"
 
 #include <gtest/gtest.h>
 

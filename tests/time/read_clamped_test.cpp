@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "support/named_case.h"
 #include "time/text_field.h"
 
 namespace quivendel {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/named_case.h"
 #include "time/clock_reading.h"
 #include "time/clock_texts.h"
 #include "time/local_clock.h"

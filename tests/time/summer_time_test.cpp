@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "support/named_case.h"
 #include "time/local_clock.h"
 
 namespace quivendel {

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "support/named_case.h"
 #include "window/copy_frame.h"
 #include "window/readings_text.h"
 #include "window/refresh_schedule.h"

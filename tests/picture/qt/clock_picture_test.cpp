@@ -8,6 +8,7 @@
 
 #include "picture/qt/render_picture.h"
 #include "pixels.h"
+#include "support/named_case.h"
 #include "svg_elements.h"
 #include "time/local_clock.h"
 #include "time/text_field.h"

@@ -8,6 +8,7 @@
 
 #include "picture/qt/render_picture.h"
 #include "pixels.h"
+#include "support/named_case.h"
 
 namespace quivendel {
 namespace {

@@ -10,6 +10,7 @@
 #include <climits>
 
 #include "pixels.h"
+#include "support/named_case.h"
 #include "svg_elements.h"
 
 namespace quivendel {

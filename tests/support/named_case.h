@@ -16,5 +16,13 @@ void PrintTo(const Case& c, std::ostream* out) {
   *out << c.name;
 }
 
+template <typename Case>
+requires requires(const Case& c, std::ostream& out) {
+  out << c.Name;
+}
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.Name;
+}
+
 }  // namespace
 }  // namespace quivendel
