@@ -7,25 +7,26 @@
 #include "picture/clock_picture.h"
 #include "picture/null_canvas.h"
 #include "picture/qt/render_picture.h"
-#include "time/local_clock.h"
 #include "time/text_field.h"
+#include "time/utc_clock.h"
 
 namespace quivendel {
 namespace {
 
 constexpr QSize kWindowPicture(940, 495);
-// 15 January 2024, 12:00:00.000 local time.
-constexpr LocalMoment kNoon{{2024, 1, 15}, 12 * 3600 * 1000};
+// 15 January 2024, 12:00:00.000 in Central European Time.
+constexpr Instant kNoon =
+    std::chrono::sys_days{std::chrono::year{2024} / std::chrono::January / 15} +
+    std::chrono::hours{11};
 
 // The window's settings at start, with the division fields' texts given.
 class Settings {
  public:
   Settings(const char* grundzahl, const char* tagstunden)
-      : grundzahl_(grundzahl), tagstunden_(tagstunden), laenge_("13"), clock_(kNoon) {
+      : grundzahl_(grundzahl), tagstunden_(tagstunden), laenge_("13") {
     settings_.Grundzahl = &grundzahl_;
     settings_.Tagstunden = &tagstunden_;
     settings_.Laenge = &laenge_;
-    settings_.Clock = &clock_;
     settings_.Width = kWindowPicture.width();
     settings_.Height = kWindowPicture.height();
   }
@@ -35,7 +36,6 @@ class Settings {
   StringField grundzahl_;
   StringField tagstunden_;
   StringField laenge_;
-  FixedClock clock_;
   PictureSettings settings_;
 };
 
@@ -49,8 +49,9 @@ void BM_CreateAndClear(benchmark::State& state) {
 
 void RenderPicture(benchmark::State& state, const Settings& settings) {
   for (auto _ : state) {
-    const QImage image = RenderImage(
-        kWindowPicture, 1, [&](TCanvas& canvas) { PaintClockPicture(canvas, settings.Get()); });
+    const QImage image = RenderImage(kWindowPicture, 1, [&](TCanvas& canvas) {
+      PaintClockPicture(canvas, settings.Get(), kNoon);
+    });
     benchmark::DoNotOptimize(image.constBits());
   }
 }
@@ -68,7 +69,7 @@ void BM_PictureMostMarks(benchmark::State& state) {
 void ComputePicture(benchmark::State& state, const Settings& settings) {
   for (auto _ : state) {
     NullCanvas canvas;
-    benchmark::DoNotOptimize(PaintClockPicture(canvas, settings.Get()));
+    benchmark::DoNotOptimize(PaintClockPicture(canvas, settings.Get(), kNoon));
   }
 }
 
@@ -83,8 +84,9 @@ void BM_PictureMostMarksUndrawn(benchmark::State& state) {
 void BM_RecordSvg(benchmark::State& state) {
   const Settings settings("100", "100");
   for (auto _ : state) {
-    const QByteArray svg = RecordSvg(
-        kWindowPicture, {}, [&](TCanvas& canvas) { PaintClockPicture(canvas, settings.Get()); });
+    const QByteArray svg = RecordSvg(kWindowPicture, {}, [&](TCanvas& canvas) {
+      PaintClockPicture(canvas, settings.Get(), kNoon);
+    });
     benchmark::DoNotOptimize(svg.constData());
   }
 }

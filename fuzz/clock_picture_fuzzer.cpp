@@ -1,8 +1,9 @@
 // The whole picture for whatever a user can set and whatever the clock can
 // say: arbitrary field texts, menu flags, mode, size (down to nothing) and
-// any valid local date and time. Every picture draws within sane bounds,
-// corrects the fields it reads and no others, and reports the readings the
-// time model gives for that moment.
+// any instant of the years 1 to 9999. Every picture draws within sane
+// bounds, corrects the fields it reads and no others, and reports the
+// readings the time model gives for that instant: the first dial one or two
+// hours ahead of UTC, world time the instant's UTC.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -13,10 +14,11 @@
 #include "byte_reader.h"
 #include "fuzz_check.h"
 #include "picture/clock_picture.h"
+#include "time/central_european_time.h"
 #include "time/clock_reading.h"
 #include "time/clock_texts.h"
 #include "time/day_division.h"
-#include "time/local_clock.h"
+#include "time/local_moment.h"
 #include "time/read_clamped.h"
 #include "time/second_dial.h"
 #include "time/text_field.h"
@@ -34,14 +36,14 @@ constexpr std::int32_t kMaxYear = 9999;
 struct FuzzCase {
   std::string Grundzahl, Tagstunden, Laenge;
   bool SecondDialShown = true;
-  bool SummerTime = false;
   bool LabelsShown = true;
   std::int32_t Direction = 1;
   SecondDialMode Mode = SecondDialMode::Weltzeit;
   int Width = 0, Height = 0;
-  LocalMoment Moment;
+  Instant At;
 };
 
+// A UTC date and time of day.
 LocalMoment ReadMoment(ByteReader& in) {
   using namespace std::chrono;
   const auto y = year(static_cast<int>(in.InRange(1, kMaxYear)));
@@ -56,13 +58,12 @@ FuzzCase ReadCase(ByteReader& in) {
   FuzzCase c;
   const std::uint8_t flags = in.Byte();
   c.SecondDialShown = flags & 1;
-  c.SummerTime = flags & 2;
   c.LabelsShown = flags & 4;
   c.Direction = (flags & 8) ? -1 : 1;
   c.Mode = static_cast<SecondDialMode>(in.Byte() % 3);
   c.Width = static_cast<int>(in.Scaled(kMaxSizeBits));
   c.Height = static_cast<int>(in.Scaled(kMaxSizeBits));
-  c.Moment = ReadMoment(in);
+  c.At = InstantAt(ReadMoment(in), std::chrono::minutes{0});
   c.Grundzahl = in.Text(kMaxFieldText);
   c.Tagstunden = in.Text(kMaxFieldText);
   c.Laenge = in.Text(kMaxFieldText);
@@ -75,6 +76,13 @@ void CheckCorrected(StringField& field, std::int32_t lo, std::int32_t hi) {
   const std::int32_t value = ReadClamped(field, lo, hi);
   FUZZ_CHECK(value >= lo && value <= hi);
   FUZZ_CHECK(field.Writes() == writes);
+}
+
+// The millisecond of the UTC day, shifted by whole hours.
+std::int32_t MillisecondOfDayAt(Instant instant, int hoursAhead) {
+  const std::int64_t ms = instant.time_since_epoch().count() + hoursAhead * 3'600'000LL;
+  return static_cast<std::int32_t>((ms % kMillisecondsPerDay + kMillisecondsPerDay) %
+                                   kMillisecondsPerDay);
 }
 
 // hh:mm:ss straight from the millisecond of the day.
@@ -108,14 +116,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const FuzzCase c = ReadCase(in);
 
   StringField grundzahl(c.Grundzahl), tagstunden(c.Tagstunden), laenge(c.Laenge);
-  const FixedClock clock(c.Moment);
   PictureSettings settings;
   settings.Grundzahl = &grundzahl;
   settings.Tagstunden = &tagstunden;
   settings.Laenge = &laenge;
-  settings.Clock = &clock;
   settings.SecondDialShown = c.SecondDialShown;
-  settings.SummerTime = c.SummerTime;
   settings.Direction = c.Direction;
   settings.Mode = c.Mode;
   settings.LabelsShown = c.LabelsShown;
@@ -123,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   settings.Height = c.Height;
 
   fuzz::BoundedCanvas canvas(c.Width, c.Height);
-  const PictureReport report = PaintClockPicture(canvas, settings);
+  const PictureReport report = PaintClockPicture(canvas, settings, c.At);
   FUZZ_CHECK(canvas.Operations() > 0);
   FUZZ_CHECK(canvas.AllInBounds());
 
@@ -139,13 +144,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   StringField g(c.Grundzahl), h(c.Tagstunden), l(c.Laenge);
   const DayDivision division = MakeDayDivision(ReadClamped(g, kMinBase, kMaxBase),
                                                ReadClamped(h, kMinDayHours, kMaxDayHours));
-  const ClockValue local = TimeOfDayValue(c.Moment.MillisecondOfDay);
-  FUZZ_CHECK(report.First == Expected(c.SummerTime ? "MMESZ" : "MMEZ", local, division));
-  FUZZ_CHECK(report.First.CivilText == CivilOf(c.Moment.MillisecondOfDay));
+  const CentralEuropeanTime time = CentralEuropeanTimeAt(c.At);
+  const std::int32_t wallMs = MillisecondOfDayAt(c.At, time.SummerTime ? 2 : 1);
+  FUZZ_CHECK(time.Wall.MillisecondOfDay == wallMs);
+  const ClockValue local = TimeOfDayValue(wallMs);
+  FUZZ_CHECK(report.First == Expected(time.SummerTime ? "MMESZ" : "MMEZ", local, division));
+  FUZZ_CHECK(report.First.CivilText == CivilOf(wallMs));
   FUZZ_CHECK(report.Second.has_value() == c.SecondDialShown);
   if (report.Second) {
-    const ClockValue v = SecondDialValue(clock, c.SummerTime, c.Mode, l);
+    const ClockValue v = SecondDialValue(time, c.Mode, l);
     FUZZ_CHECK(*report.Second == Expected(ModeLabel(c.Mode), v, division));
+    if (c.Mode == SecondDialMode::Weltzeit) {
+      FUZZ_CHECK(report.Second->CivilText == CivilOf(MillisecondOfDayAt(c.At, 0)));
+    }
   }
   return 0;
 }

@@ -5,11 +5,13 @@ import pathlib
 import struct
 
 SIZE_BITS = 24
-# Flags: 1 second dial, 2 summer time, 4 labels, 8 clockwise.
+# Flags: 1 second dial, 4 labels, 8 clockwise (2 is not read). The date and
+# the millisecond of the day are UTC.
 SEEDS = {
     "start_window": (1 | 4, 0, 940, 495, (2024, 1, 15), 43_200_000, "100", "100", "13"),
     "one_dial_narrow": (4, 0, 472, 495, (2024, 7, 1), 0, "100", "100", "13"),
-    "summer_sternzeit": (1 | 2 | 4, 1, 940, 495, (2024, 3, 31), 3_600_000, "60", "24", "-180"),
+    "summer_sternzeit": (1 | 4, 1, 940, 495, (2024, 3, 31), 3_600_000, "60", "24", "-180"),
+    "autumn_repeated_hour": (1 | 4, 2, 940, 495, (2025, 10, 26), 1_800_000, "60", "24", "15"),
     "ortszeit_clockwise": (1 | 4 | 8, 2, 940, 495, (2024, 10, 27), 86_399_999, "200", "200", "180"),
     "empty_picture": (1 | 4, 0, 0, 0, (1980, 1, 1), 0, "", "", ""),
     "one_pixel": (1, 1, 1, 1, (1979, 12, 31), 86_399_999, "abc", "-12a", "-"),

@@ -4,8 +4,10 @@
 #include <cassert>
 
 #include "picture/dial.h"
+#include "time/central_european_time.h"
 #include "time/clock_texts.h"
 #include "time/day_division.h"
+#include "time/local_moment.h"
 #include "time/read_clamped.h"
 
 namespace quivendel {
@@ -69,8 +71,8 @@ DialReport ReportOf(const char* label, const ClockReading& reading, const DayDiv
   return {label, DivisionText(reading, division), CivilText(reading)};
 }
 
-const char* FirstLabel(const PictureSettings& settings) {
-  return settings.SummerTime ? "MMESZ" : "MMEZ";
+const char* FirstLabel(const CentralEuropeanTime& time) {
+  return time.SummerTime ? "MMESZ" : "MMEZ";
 }
 
 const char* SecondLabel(SecondDialMode mode) {
@@ -85,17 +87,17 @@ const char* SecondLabel(SecondDialMode mode) {
   return "MWZ";
 }
 
-// The second dial in the font the first one started with, from a later
-// clock reading, then its label at the top right.
-DialReport PaintSecondDial(DialInputs dial, const PictureSettings& settings) {
+// The second dial in the font the first one started with, for the first
+// dial's time, then its label at the top right.
+DialReport PaintSecondDial(DialInputs dial, const PictureSettings& settings,
+                           const CentralEuropeanTime& time) {
   assert(settings.Laenge);
   TCanvas& canvas = *dial.Canvas;
   canvas.SetFontColor(clBlack);
   canvas.SetFontSize(kDialFontSize);
   canvas.SetFontBold(true);
   canvas.SetBrushColor(clWhite);
-  const ClockValue value =
-      SecondDialValue(*settings.Clock, settings.SummerTime, settings.Mode, *settings.Laenge);
+  const ClockValue value = SecondDialValue(time, settings.Mode, *settings.Laenge);
   dial.Reading = ReadClock(value, dial.Division);
   DrawDial(dial, SecondDialX(settings));
 
@@ -109,25 +111,25 @@ DialReport PaintSecondDial(DialInputs dial, const PictureSettings& settings) {
 
 }  // namespace
 
-PictureReport PaintClockPicture(TCanvas& canvas, const PictureSettings& settings) {
-  assert(settings.Grundzahl && settings.Tagstunden && settings.Clock);
+PictureReport PaintClockPicture(TCanvas& canvas, const PictureSettings& settings, Instant instant) {
+  assert(settings.Grundzahl && settings.Tagstunden);
   const DayDivision division = ReadDivision(settings);
   TakeDialFont(canvas);
   PaintBackground(canvas, settings.Width, settings.Height);
 
-  const ClockReading localReading = ReadClock(LocalTimeNow(*settings.Clock), division);
+  const CentralEuropeanTime time = CentralEuropeanTimeAt(instant);
   DialInputs dial = LayOut(canvas, division, settings);
-  dial.Reading = localReading;
+  dial.Reading = ReadClock(TimeOfDayValue(time.Wall.MillisecondOfDay), division);
   DrawDial(dial, FirstDialX(settings));
 
   PictureReport report;
   if (settings.SecondDialShown) {
-    report.Second = PaintSecondDial(dial, settings);
+    report.Second = PaintSecondDial(dial, settings, time);
   }
 
   // The labels take the font the last dial left: Verdana 16 pt bold red.
   canvas.SetBrushStyle(TBrushStyle::bsClear);
-  const char* label = FirstLabel(settings);
+  const char* label = FirstLabel(time);
   if (settings.LabelsShown) {
     canvas.TextOut(kLabelMargin, kLabelMargin, label);
   }

@@ -1,4 +1,4 @@
-// The whole clock picture: background, the local-time dial, the optional
+// The whole clock picture: background, the Central European dial, the optional
 // second dial and the labels of the time systems.
 #pragma once
 
@@ -7,9 +7,9 @@
 #include <string>
 
 #include "picture/canvas.h"
-#include "time/local_clock.h"
 #include "time/second_dial.h"
 #include "time/text_field.h"
+#include "time/utc_clock.h"
 
 namespace quivendel {
 
@@ -18,9 +18,7 @@ struct PictureSettings {
   TextField* Grundzahl = nullptr;   // se_grundzahl, 1..200, corrected in place
   TextField* Tagstunden = nullptr;  // se_tagstunden, 1..200
   TextField* Laenge = nullptr;      // se_laenge, -180..180
-  const LocalClock* Clock = nullptr;
   bool SecondDialShown = true;
-  bool SummerTime = false;
   std::int32_t Direction = 1;
   double AngleOffset = 1.5707963267948966;
   SecondDialMode Mode = SecondDialMode::Weltzeit;
@@ -42,8 +40,10 @@ struct PictureReport {
   std::optional<DialReport> Second;
 };
 
-// Draws the picture on the canvas and tells what its dials showed. Reads
-// the clock afresh: the second dial from a later reading than the first.
-PictureReport PaintClockPicture(TCanvas& canvas, const PictureSettings& settings);
+// Draws the picture of the instant on the canvas and tells what its dials
+// showed: the first dial its Central European Time, labelled MMESZ exactly
+// while summer time is in force, the second dial what follows from the same
+// instant.
+PictureReport PaintClockPicture(TCanvas& canvas, const PictureSettings& settings, Instant instant);
 
 }  // namespace quivendel

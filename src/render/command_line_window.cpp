@@ -2,8 +2,6 @@
 
 #include <numbers>
 
-#include "time/summer_time.h"
-
 namespace quivendel {
 namespace {
 
@@ -15,9 +13,9 @@ static_assert(kAngleOffset == 1.5707963267948966);
 constexpr std::int32_t kCounterClockwise = 1;
 constexpr std::int32_t kClockwise = -1;
 
-std::unique_ptr<LocalClock> ClockFor(const RenderOptions& options) {
-  if (options.At) return std::make_unique<FixedClock>(*options.At);
-  return std::make_unique<SystemClock>();
+Instant InstantFor(const RenderOptions& options) {
+  if (options.At) return *options.At;
+  return SystemClock().Now();
 }
 
 }  // namespace
@@ -26,14 +24,11 @@ CommandLineWindow::CommandLineWindow(const RenderOptions& options)
     : grundzahl_{"Grundzahl", options.Base, StringField(options.Base)},
       tagstunden_{"Stunden/Tag", options.Hours, StringField(options.Hours)},
       laenge_{"geogr.Länge", options.Longitude, StringField(options.Longitude)},
-      clock_(ClockFor(options)) {
+      at_(InstantFor(options)) {
   settings_.Grundzahl = &grundzahl_.Field;
   settings_.Tagstunden = &tagstunden_.Field;
   settings_.Laenge = &laenge_.Field;
-  settings_.Clock = clock_.get();
   settings_.SecondDialShown = !options.OneDial;
-  // As on the window's activation: the flag of the clock's local date.
-  settings_.SummerTime = SummerTimeToday(*clock_);
   settings_.Direction = options.Clockwise ? kClockwise : kCounterClockwise;
   settings_.AngleOffset = kAngleOffset;
   settings_.Mode = options.Mode;

@@ -1,17 +1,17 @@
 // The window's controls and state fields as the command line sets them: the
 // three edit fields hold the typed texts, the check marks and the radio choice
-// follow the options, the clock is the one --at names or the computer's own.
+// follow the options; the instant is the one --at names or the computer
+// clock's when the window is made.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "picture/clock_picture.h"
 #include "render/render_options.h"
-#include "time/local_clock.h"
 #include "time/text_field.h"
+#include "time/utc_clock.h"
 
 namespace quivendel {
 
@@ -23,6 +23,9 @@ class CommandLineWindow {
 
   // What the picture reads; it points into this window, which must outlive it.
   PictureSettings& Settings() { return settings_; }
+
+  // The instant the picture shows.
+  Instant At() const { return at_; }
 
   // One German line, without the program name, for every field whose text
   // the picture corrected, naming the field's caption and the value used.
@@ -38,7 +41,7 @@ class CommandLineWindow {
   CaptionedField grundzahl_;
   CaptionedField tagstunden_;
   CaptionedField laenge_;
-  std::unique_ptr<LocalClock> clock_;
+  Instant at_;
   PictureSettings settings_;
 };
 

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "time/central_european_time.h"
+
 namespace quivendel {
 namespace {
 
@@ -17,6 +19,12 @@ constexpr std::size_t kSecondAt = 17;
 constexpr std::size_t kMillisecondAt = 20;
 constexpr std::size_t kLengthWithoutMilliseconds = 19;
 constexpr std::size_t kLengthWithMilliseconds = 23;
+
+// Character positions in +hh:mm.
+constexpr std::size_t kOffsetHourAt = 1;
+constexpr std::size_t kOffsetColonAt = 3;
+constexpr std::size_t kOffsetMinuteAt = 4;
+constexpr std::size_t kOffsetLength = 6;
 
 struct Separator {
   std::size_t At;
@@ -49,6 +57,16 @@ bool SeparatorsInPlace(std::string_view text) {
          text[kMillisecondSeparator.At] == kMillisecondSeparator.Char;
 }
 
+// The date and time in front of the designator: 23 characters when a "."
+// follows the seconds, else 19.
+std::size_t DateTimeLength(std::string_view text) {
+  if (text.size() > kMillisecondSeparator.At &&
+      text[kMillisecondSeparator.At] == kMillisecondSeparator.Char) {
+    return kLengthWithMilliseconds;
+  }
+  return kLengthWithoutMilliseconds;
+}
+
 std::optional<LocalDate> DateAt(std::string_view text) {
   const std::int32_t year = DigitsAt(text, kYearAt, 4);    // [0, 9999]
   const std::int32_t month = DigitsAt(text, kMonthAt, 2);  // [0, 99]
@@ -75,17 +93,45 @@ std::optional<std::int32_t> MillisecondOfDayAt(std::string_view text) {
   return seconds * kMillisecondsPerSecond + millisecond;  // [0, 86 399 999]
 }
 
-}  // namespace
-
-std::optional<LocalMoment> ParseMoment(std::string_view text) {
-  if (text.size() != kLengthWithoutMilliseconds && text.size() != kLengthWithMilliseconds) {
-    return std::nullopt;
-  }
+std::optional<LocalMoment> WallAt(std::string_view text) {
   if (!SeparatorsInPlace(text)) return std::nullopt;
   const std::optional<LocalDate> date = DateAt(text);
   const std::optional<std::int32_t> millisecondOfDay = MillisecondOfDayAt(text);
   if (!date || !millisecondOfDay) return std::nullopt;
   return LocalMoment{*date, *millisecondOfDay};
+}
+
+// "Z" or +hh:mm / -hh:mm as minutes ahead of UTC.
+std::optional<std::chrono::minutes> OffsetOf(std::string_view designator) {
+  if (designator == "Z") return std::chrono::minutes{0};
+  if (designator.size() != kOffsetLength || designator[kOffsetColonAt] != ':') return std::nullopt;
+  if (designator[0] != '+' && designator[0] != '-') return std::nullopt;
+  const std::int32_t hour = DigitsAt(designator, kOffsetHourAt, 2);      // [-1, 99]
+  const std::int32_t minute = DigitsAt(designator, kOffsetMinuteAt, 2);  // [-1, 99]
+  if (hour < 0 || minute < 0 || hour >= kHoursPerDay || minute >= kMinutesPerHour) {
+    return std::nullopt;
+  }
+  const std::chrono::minutes offset{hour * kMinutesPerHour + minute};  // [0, 1439]
+  return designator[0] == '-' ? -offset : offset;
+}
+
+}  // namespace
+
+std::optional<WrittenMoment> ParseMoment(std::string_view text) {
+  const std::size_t length = DateTimeLength(text);
+  if (text.size() < length) return std::nullopt;
+  const std::optional<LocalMoment> wall = WallAt(text.substr(0, length));
+  if (!wall) return std::nullopt;
+  const std::string_view designator = text.substr(length);
+  if (designator.empty()) return WrittenMoment{*wall, std::nullopt};
+  const std::optional<std::chrono::minutes> offset = OffsetOf(designator);
+  if (!offset) return std::nullopt;
+  return WrittenMoment{*wall, *offset};
+}
+
+std::optional<Instant> InstantOf(const WrittenMoment& moment) {
+  if (moment.Offset) return InstantAt(moment.Wall, *moment.Offset);
+  return InstantOfWallTime(moment.Wall);
 }
 
 }  // namespace quivendel

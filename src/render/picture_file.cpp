@@ -52,18 +52,18 @@ class GuiSession {
   std::optional<QGuiApplication> application_;
 };
 
-PaintFunction PaintingOf(const PictureSettings& settings) {
-  return [&settings](TCanvas& canvas) { PaintClockPicture(canvas, settings); };
+PaintFunction PaintingOf(const PictureSettings& settings, Instant instant) {
+  return [&settings, instant](TCanvas& canvas) { PaintClockPicture(canvas, settings, instant); };
 }
 
-PictureFile SvgFile(const PictureSettings& settings, QSize size) {
-  const QByteArray svg = RecordSvg(size, QSizeF(), PaintingOf(settings));
+PictureFile SvgFile(const PictureSettings& settings, Instant instant, QSize size) {
+  const QByteArray svg = RecordSvg(size, QSizeF(), PaintingOf(settings, instant));
   if (svg.isEmpty()) return {{}, "das SVG-Bild kann nicht erzeugt werden"};
   return {svg.toStdString(), {}};
 }
 
-PictureFile PngFile(const PictureSettings& settings, QSize size) {
-  const QImage image = RenderImage(size, kDevicePixelRatio, PaintingOf(settings));
+PictureFile PngFile(const PictureSettings& settings, Instant instant, QSize size) {
+  const QImage image = RenderImage(size, kDevicePixelRatio, PaintingOf(settings, instant));
   const std::string sizeText = std::to_string(size.width()) + "x" + std::to_string(size.height());
   if (image.isNull())
     return {{}, "ein Bild von " + sizeText + " Pixeln kann nicht angelegt werden"};
@@ -76,10 +76,12 @@ PictureFile PngFile(const PictureSettings& settings, QSize size) {
 
 }  // namespace
 
-PictureFile RenderPictureFile(OutputFormat format, const PictureSettings& settings) {
+PictureFile RenderPictureFile(OutputFormat format, const PictureSettings& settings,
+                              Instant instant) {
   const GuiSession session;
   const QSize size(settings.Width, settings.Height);
-  return format == OutputFormat::Svg ? SvgFile(settings, size) : PngFile(settings, size);
+  return format == OutputFormat::Svg ? SvgFile(settings, instant, size)
+                                     : PngFile(settings, instant, size);
 }
 
 }  // namespace quivendel

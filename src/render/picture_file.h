@@ -16,10 +16,11 @@ struct PictureFile {
   std::string Error;  // when Bytes could not be made: what went wrong, in German
 };
 
-// The picture of the settings as an SVG document (viewBox "0 0 W H", the
-// drawing operations in pixel coordinates) or as a W x H PNG. Creates the
-// graphics application object for the call when none runs yet. `format`
-// is Svg or Png.
-PictureFile RenderPictureFile(OutputFormat format, const PictureSettings& settings);
+// The picture of the settings at the instant as an SVG document (viewBox
+// "0 0 W H", the drawing operations in pixel coordinates) or as a W x H PNG.
+// Creates the graphics application object for the call when none runs yet.
+// `format` is Svg or Png.
+PictureFile RenderPictureFile(OutputFormat format, const PictureSettings& settings,
+                              Instant instant);
 
 }  // namespace quivendel

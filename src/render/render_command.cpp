@@ -18,11 +18,11 @@ void PrintDiagnostic(const std::string& message) {
 }
 
 // The result's bytes for the chosen format.
-PictureFile Produce(OutputFormat format, const PictureSettings& settings,
+PictureFile Produce(OutputFormat format, CommandLineWindow& window,
                     PictureProducer producePicture) {
-  if (format == OutputFormat::Text) return {TextReadout(settings), {}};
+  if (format == OutputFormat::Text) return {TextReadout(window.Settings(), window.At()), {}};
   if (producePicture == nullptr) return {{}, "SVG und PNG sind hier nicht verfügbar"};
-  return producePicture(format, settings);
+  return producePicture(format, window.Settings(), window.At());
 }
 
 std::optional<std::string> Deliver(const RenderOptions& options, const std::string& bytes) {
@@ -46,7 +46,7 @@ int ReportFailure(const std::string& message) {
 
 int RunRender(const RenderOptions& options, PictureProducer producePicture) {
   CommandLineWindow window(options);
-  const PictureFile result = Produce(options.Format, window.Settings(), producePicture);
+  const PictureFile result = Produce(options.Format, window, producePicture);
   if (!result.Error.empty()) return ReportFailure(result.Error);
   if (const std::optional<std::string> error = Deliver(options, result.Bytes)) {
     return ReportFailure(*error);

@@ -19,7 +19,7 @@ int ReportFailure(const std::string& message);
 
 // Makes the SVG or PNG file of the settings (RenderPictureFile, or a stand-in
 // where Qt is not linked).
-using PictureProducer = PictureFile (*)(OutputFormat, const PictureSettings&);
+using PictureProducer = PictureFile (*)(OutputFormat, const PictureSettings&, Instant);
 
 // Draws the clock for the options, in the text format itself and in the
 // picture formats through producePicture, writes the result where the options

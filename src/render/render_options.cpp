@@ -129,11 +129,18 @@ std::optional<std::string> SetSize(std::string_view value, RenderOptions& option
 }
 
 std::optional<std::string> SetMoment(std::string_view value, RenderOptions& options) {
-  options.At = ParseMoment(value);
-  if (!options.At) {
+  const std::optional<WrittenMoment> moment = ParseMoment(value);
+  if (!moment) {
     return Quoted(value) +
            " ist kein gültiger Zeitpunkt für --at (erwartet JJJJ-MM-TTThh:mm:ss oder "
-           "JJJJ-MM-TTThh:mm:ss.mmm mit einem Datum, das es gibt)";
+           "JJJJ-MM-TTThh:mm:ss.mmm mit einem Datum, das es gibt, dahinter wahlweise Z, "
+           "+hh:mm oder -hh:mm)";
+  }
+  options.At = InstantOf(*moment);
+  if (!options.At) {
+    return Quoted(value) +
+           " gibt es in Mitteleuropa nicht: an diesem Tag springt die Uhr mit Beginn der "
+           "Sommerzeit von 02:00 auf 03:00";
   }
   return std::nullopt;
 }

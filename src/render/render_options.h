@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "time/local_clock.h"
 #include "time/second_dial.h"
+#include "time/utc_clock.h"
 
 namespace quivendel {
 
@@ -19,10 +19,10 @@ inline constexpr int kMinPictureSide = 1;
 inline constexpr int kMaxPictureSide = 16384;
 
 struct RenderOptions {
-  std::optional<LocalMoment> At;  // empty: the clock now
-  std::string Base = "100";       // text of the field "Grundzahl"
-  std::string Hours = "100";      // text of the field "Stunden/Tag"
-  std::string Longitude = "13";   // text of the field "geogr.Länge"
+  std::optional<Instant> At;     // empty: the clock now
+  std::string Base = "100";      // text of the field "Grundzahl"
+  std::string Hours = "100";     // text of the field "Stunden/Tag"
+  std::string Longitude = "13";  // text of the field "geogr.Länge"
   SecondDialMode Mode = SecondDialMode::Weltzeit;
   bool OneDial = false;    // "zweite Uhr" unchecked
   bool Clockwise = false;  // "mathematische Richtung" unchecked

@@ -17,9 +17,9 @@ std::string ReadoutText(const PictureReport& report) {
   return text;
 }
 
-std::string TextReadout(const PictureSettings& settings) {
+std::string TextReadout(const PictureSettings& settings, Instant instant) {
   NullCanvas canvas;
-  return ReadoutText(PaintClockPicture(canvas, settings));
+  return ReadoutText(PaintClockPicture(canvas, settings, instant));
 }
 
 }  // namespace quivendel

@@ -11,8 +11,9 @@ namespace quivendel {
 // separated by one space ("MMEZ 50:00:00 12:00:00").
 std::string ReadoutText(const PictureReport& report);
 
-// Runs the picture on a canvas that draws nothing, so the readings come from
-// the same code path as the picture, and returns them as ReadoutText.
-std::string TextReadout(const PictureSettings& settings);
+// Runs the picture of the instant on a canvas that draws nothing, so the
+// readings come from the same code path as the picture, and returns them as
+// ReadoutText.
+std::string TextReadout(const PictureSettings& settings, Instant instant);
 
 }  // namespace quivendel

@@ -12,7 +12,11 @@ Zeichnet die Uhr für einen Zeitpunkt, ohne ein Fenster zu öffnen: die Anzeigen
 als Text, das Bild als SVG oder PNG. Die Optionen stehen für die Einstellungen
 im Fenster.
 
-  --at JJJJ-MM-TTThh:mm:ss[.mmm]        die Uhrzeit des Rechners, die gezeigt wird (Vorgabe: jetzt)
+  --at JJJJ-MM-TTThh:mm:ss[.mmm][Z|+hh:mm|-hh:mm]
+                                        der Zeitpunkt, der gezeigt wird (Vorgabe: jetzt, nach der
+                                        Uhr des Rechners): ohne Zusatz eine mitteleuropäische
+                                        Uhrzeit (MEZ, im Sommer MESZ), mit Z in Weltzeit (UTC),
+                                        mit +hh:mm oder -hh:mm so weit vor oder hinter ihr
   --base TEXT                           Text des Feldes „Grundzahl“   (Vorgabe „100“)
   --hours TEXT                          Text des Feldes „Stunden/Tag“ (Vorgabe „100“)
   --longitude TEXT                      Text des Feldes „geogr.Länge“ (Vorgabe „13“)

@@ -10,10 +10,6 @@ namespace {
 static_assert(std::numeric_limits<long double>::digits == 64,
               "sidereal time is evaluated at extended precision");
 
-// World time lags Central European time by one hour, by two in summer time.
-constexpr long double kWinterOffset = 1.0L / 24;  // days
-constexpr long double kSummerOffset = 2.0L / 24;  // days
-
 // Julian date of 1 January 2000, 0 h.
 constexpr long double kJulianDate2000 = 2451544.5L;
 // The platform's day count of 1 January 2000.
@@ -30,6 +26,15 @@ constexpr long double kGmstPerDaySquared = 1.938587419e-14L;  // hours per day^2
 constexpr long double kSiderealPerSolar = 1.00273790935L;
 
 constexpr long double kHoursPerDay = 24;
+
+// World time lags Central European time by one hour, by two in summer time.
+constexpr long double kWinterOffset = OffsetFromUtc(false).count() / kHoursPerDay;  // days
+constexpr long double kSummerOffset = OffsetFromUtc(true).count() / kHoursPerDay;   // days
+static_assert(kWinterOffset == 1.0L / 24 && kSummerOffset == 2.0L / 24);
+// The hour summer time puts the clock ahead.
+constexpr long double kSummerShift = kSummerOffset - kWinterOffset;  // days
+static_assert(kSummerShift == 1.0L / 24);
+
 constexpr long double kDegreesPerHour = 15;
 // East longitude of the zone's meridian, degrees.
 constexpr std::int32_t kZoneMeridian = 15;
@@ -60,22 +65,27 @@ double SiderealDayFraction(long double jd0, long double utHours, std::int32_t lo
   return static_cast<double>(s / kHoursPerDay);
 }
 
-ClockValue LocalMeanTimeValue(ClockValue localTime, std::int32_t longitude) {
+// t + (L - 15)/24/15, less 1/24 in summer time, stored once as a double; in
+// winter the subtraction of zero changes nothing.
+ClockValue LocalMeanTimeValue(ClockValue localTime, std::int32_t longitude, bool summerTime) {
   return static_cast<ClockValue>(localTime +
-                                 (longitude - kZoneMeridian) / kHoursPerDay / kDegreesPerHour);
+                                 (longitude - kZoneMeridian) / kHoursPerDay / kDegreesPerHour -
+                                 (summerTime ? kSummerShift : 0.0L));
 }
 
-ClockValue SecondDialValue(const LocalClock& clock, bool summerTime, SecondDialMode mode,
+ClockValue SecondDialValue(const CentralEuropeanTime& time, SecondDialMode mode,
                            TextField& longitudeField) {
-  ClockValue v = WorldTimeValue(LocalTimeNow(clock), summerTime);
+  const ClockValue localTime = TimeOfDayValue(time.Wall.MillisecondOfDay);
+  ClockValue v = WorldTimeValue(localTime, time.SummerTime);
   if (mode == SecondDialMode::Sternzeit) {
-    const long double jd0 = JulianDateOf(LocalDayCountNow(clock));
+    // The Julian date of the local date and the world-time hours, unwrapped.
+    const long double jd0 = JulianDateOf(DayCountOf(time.Wall.Date));
     const std::int32_t longitude = ReadClamped(longitudeField, kMinLongitude, kMaxLongitude);
     v = SiderealDayFraction(jd0, kHoursPerDay * v, longitude);
   }
   if (mode == SecondDialMode::Ortszeit) {
     const std::int32_t longitude = ReadClamped(longitudeField, kMinLongitude, kMaxLongitude);
-    v = LocalMeanTimeValue(LocalTimeNow(clock), longitude);
+    v = LocalMeanTimeValue(localTime, longitude, time.SummerTime);
   }
   return v;
 }

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "time/central_european_time.h"
 #include "time/clock_reading.h"
-#include "time/local_clock.h"
 #include "time/text_field.h"
 
 namespace quivendel {
@@ -15,7 +15,8 @@ enum class SecondDialMode { Weltzeit, Sternzeit, Ortszeit };
 inline constexpr std::int32_t kMinLongitude = -180;
 inline constexpr std::int32_t kMaxLongitude = 180;
 
-// Local (Central European) time less one hour, or two in summer time.
+// Central European time of day less one hour, or two in summer time: world
+// time, negative shortly after midnight.
 ClockValue WorldTimeValue(ClockValue localTime, bool summerTime);
 
 // Julian date at 0 h of a platform day count.
@@ -25,12 +26,15 @@ long double JulianDateOf(std::int32_t dayCount);
 // 0 h, utHours of world time (may be negative) and east longitude L in degrees.
 double SiderealDayFraction(long double jd0, long double utHours, std::int32_t longitude);
 
-// Local time shifted by one hour per 15 degrees east of the zone meridian.
-ClockValue LocalMeanTimeValue(ClockValue localTime, std::int32_t longitude);
+// Local mean time: world time plus one hour per 15 degrees east, in summer as
+// in winter. From the Central European time of day, shifted by one hour per
+// 15 degrees east of the zone meridian, and one hour less in summer time.
+ClockValue LocalMeanTimeValue(ClockValue localTime, std::int32_t longitude, bool summerTime);
 
-// The value the second dial shows now. Reads the longitude field (with
-// ReadClamped, -180..180) only in the Sternzeit and Ortszeit modes.
-ClockValue SecondDialValue(const LocalClock& clock, bool summerTime, SecondDialMode mode,
+// The value the second dial shows for the first dial's time. Reads the
+// longitude field (with ReadClamped, -180..180) only in the Sternzeit and
+// Ortszeit modes.
+ClockValue SecondDialValue(const CentralEuropeanTime& time, SecondDialMode mode,
                            TextField& longitudeField);
 
 }  // namespace quivendel

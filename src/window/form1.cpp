@@ -20,7 +20,6 @@
 #include "window/form_layout.h"
 #include "window/picture_mime.h"
 #include "window/readings_text.h"
-#include "window/replay_clock.h"
 
 namespace quivendel {
 namespace {
@@ -92,7 +91,7 @@ void Toggle(QAction* item) {
 
 }  // namespace
 
-TForm1::TForm1(std::shared_ptr<const LocalClock> clock, QWidget* parent)
+TForm1::TForm1(std::shared_ptr<const UtcClock> clock, QWidget* parent)
     : QMainWindow(parent), clock_(std::move(clock)), schedule_(kFallbackRefreshRate) {
   setWindowTitle(QString::fromLatin1(kCaption));
   setFont(PixelFont(kFormFontName, kFormFontPixels));
@@ -212,7 +211,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormActivate() {
-  SummerTime = SummerTimeToday(*clock_);
+  SummerTime = SummerTimeAt(clock_->Now());
 }
 
 bool TForm1::event(QEvent* event) {
@@ -244,22 +243,23 @@ void TForm1::PaintBox1Paint(TCanvas& canvas) {
 }
 
 void TForm1::PaintBox1Paintwmf(TCanvas& canvas) {
-  PaintPicture(canvas, *clock_);
+  PaintPicture(canvas, clock_->Now());
 }
 
-void TForm1::PaintPicture(TCanvas& canvas, const LocalClock& clock) {
-  lastReport_ = PaintClockPicture(canvas, Settings(clock));
+// The picture of one instant; the summer-time flag follows it, as the
+// picture's label does.
+void TForm1::PaintPicture(TCanvas& canvas, Instant instant) {
+  SummerTime = SummerTimeAt(instant);
+  lastReport_ = PaintClockPicture(canvas, Settings(), instant);
   ShowReadings(lastReport_);
 }
 
-PictureSettings TForm1::Settings(const LocalClock& clock) {
+PictureSettings TForm1::Settings() {
   PictureSettings settings;
   settings.Grundzahl = se_grundzahl;
   settings.Tagstunden = se_tagstunden;
   settings.Laenge = se_laenge;
-  settings.Clock = &clock;
   settings.SecondDialShown = SecondDialShown;
-  settings.SummerTime = SummerTime;
   settings.Direction = Direction;
   settings.AngleOffset = AngleOffset;
   settings.Mode = Mode();
@@ -282,14 +282,13 @@ void TForm1::ShowReadings(const PictureReport& report) {
 }
 
 // The picture as SVG, sized in millimetres from the screen, and the same
-// picture as PNG: both show the same moments, and both correct the fields
-// like any picture.
+// picture as PNG: both show one instant, and both correct the fields like
+// any picture.
 void TForm1::kopieren1Click() {
   const QSize box = PaintBox1->size();
-  ReplayClock moments(*clock_);
-  const auto paint = [this, &moments](TCanvas& canvas) { PaintPicture(canvas, moments); };
+  const Instant now = clock_->Now();
+  const auto paint = [this, now](TCanvas& canvas) { PaintPicture(canvas, now); };
   const QByteArray svg = RecordSvg(box, CopySizeMm(box), paint);
-  moments.Rewind();
   const QImage png = RenderImage(box, devicePixelRatioF(), paint);
   if (!ReplaceClipboard(*QGuiApplication::clipboard(), PictureMimeData(svg, png))) {
     QMessageBox::critical(this, QString::fromLatin1(kCaption), QString::fromUtf8(kClipboardError));

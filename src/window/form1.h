@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "picture/clock_picture.h"
-#include "time/local_clock.h"
+#include "time/utc_clock.h"
 #include "window/number_field.h"
 #include "window/paint_box.h"
 #include "window/refresh_schedule.h"
@@ -30,7 +30,7 @@ class TForm1 final : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TForm1(std::shared_ptr<const LocalClock> clock = std::make_shared<SystemClock>(),
+  explicit TForm1(std::shared_ptr<const UtcClock> clock = std::make_shared<SystemClock>(),
                   QWidget* parent = nullptr);
   ~TForm1() override;
 
@@ -88,8 +88,8 @@ class TForm1 final : public QMainWindow {
   void SizeToDesign();
   void CentreOnScreen();
   void Timer1Timer();
-  void PaintPicture(TCanvas& canvas, const LocalClock& clock);
-  PictureSettings Settings(const LocalClock& clock);
+  void PaintPicture(TCanvas& canvas, Instant instant);
+  PictureSettings Settings();
   SecondDialMode Mode() const;
   void ShowReadings(const PictureReport& report);
   void FollowScreenRefresh(RefreshSchedule::Duration now);
@@ -100,7 +100,7 @@ class TForm1 final : public QMainWindow {
   std::int32_t Direction = 1;
   double AngleOffset = 1.5707963267948966;
 
-  std::shared_ptr<const LocalClock> clock_;
+  std::shared_ptr<const UtcClock> clock_;
   RefreshSchedule schedule_;
   QElapsedTimer sinceStart_;  // the schedule's time line
   PictureReport lastReport_;

@@ -1,9 +1,12 @@
 // The whole picture on a recording canvas: background, layout of one or two
-// dials, the labels, the fields it reads and corrects, and the clock
-// readings behind its dials.
+// dials, the labels, the fields it reads and corrects, and the readings of
+// its dials for an instant, against the system's zone data too.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <ctime>
+#include <random>
 #include <span>
 #include <string>
 #include <utility>
@@ -11,33 +14,22 @@
 
 #include "dial_ops.h"
 #include "picture/clock_picture.h"
+#include "picture/null_canvas.h"
 #include "recording_canvas.h"
+#include "support/berlin_zone.h"
 #include "support/named_case.h"
-#include "time/local_clock.h"
+#include "time/summer_time.h"
 #include "time/text_field.h"
+#include "time/utc_clock.h"
 
 namespace quivendel {
 namespace {
 
-constexpr std::int32_t kHour = 3'600'000;  // ms
+using namespace std::chrono;
 
-// A clock that moves on by a fixed step every time it is read.
-class SteppingClock final : public LocalClock {
- public:
-  SteppingClock(LocalMoment start, std::int32_t stepMs) : next_(start), stepMs_(stepMs) {}
-  LocalMoment Now() const override {
-    const LocalMoment now = next_;
-    next_.MillisecondOfDay += stepMs_;
-    ++reads_;
-    return now;
-  }
-  int Reads() const { return reads_; }
-
- private:
-  mutable LocalMoment next_;
-  std::int32_t stepMs_;
-  mutable int reads_ = 0;
-};
+// 15 January 2024, 12:00 in Berlin, winter; 15 July 2024, 12:00, summer.
+constexpr Instant kWinterNoon = sys_days{2024y / January / 15} + 11h;
+constexpr Instant kSummerNoon = sys_days{2024y / July / 15} + 10h;
 
 // A field that writes every read and every write into a shared log.
 class LoggingField final : public TextField {
@@ -108,11 +100,10 @@ class ClockPictureTest : public testing::Test {
     settings.Grundzahl = &grundzahl;
     settings.Tagstunden = &tagstunden;
     settings.Laenge = &laenge;
-    settings.Clock = &clock;
   }
 
   PictureOps Paint() {
-    report = PaintClockPicture(canvas, settings);
+    report = PaintClockPicture(canvas, settings, instant);
     PictureOps picture;
     EXPECT_TRUE(ParsePicture(canvas.Ops(), std::stoi(grundzahl.Text()), &picture));
     return picture;
@@ -121,7 +112,7 @@ class ClockPictureTest : public testing::Test {
   StringField grundzahl{"100"};
   StringField tagstunden{"100"};
   StringField laenge{"13"};
-  FixedClock clock{LocalMoment{{2024, 1, 15}, 12 * kHour}};
+  Instant instant = kWinterNoon;
   PictureSettings settings;
   RecordingCanvas canvas;
   PictureReport report;
@@ -224,7 +215,7 @@ TEST_P(PictureLabelTest, LabelsOnlyWhenShownAndTheSecondOnlyWithItsDial) {
   settings.SecondDialShown = c.secondDial;
   settings.LabelsShown = c.labelsShown;
   settings.Mode = c.mode;
-  settings.SummerTime = c.summerTime;
+  instant = c.summerTime ? kSummerNoon : kWinterNoon;
   const PictureOps picture = Paint();
 
   ASSERT_EQ(picture.Labels.size(), c.drawn.size());
@@ -275,14 +266,12 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"OneDialHidden", false, false, M::Weltzeit, true, {}, "MMESZ", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// What the dials show for a moment on the local clock.
+// What the dials show at an instant.
 struct ReadingCase {
   const char* name;
   const char* grundzahl;   // g
   const char* tagstunden;  // H
-  LocalDate date;
-  std::int32_t millisecond;  // of the local day
-  bool summerTime;
+  sys_time<milliseconds> utc;
   SecondDialMode mode;
   const char* longitude;
   DialReport first;
@@ -292,12 +281,11 @@ struct ReadingCase {
 class PictureReadingTest : public ClockPictureTest,
                            public testing::WithParamInterface<ReadingCase> {};
 
-TEST_P(PictureReadingTest, DialsShowTheLocalTimeAndTheChosenSecondTime) {
+TEST_P(PictureReadingTest, DialsShowCentralEuropeanTimeAndTheChosenSecondTime) {
   const ReadingCase& c = GetParam();
   grundzahl.SetText(c.grundzahl);
   tagstunden.SetText(c.tagstunden);
-  clock.Set({c.date, c.millisecond});
-  settings.SummerTime = c.summerTime;
+  instant = c.utc;
   settings.Mode = c.mode;
   laenge.SetText(c.longitude);
   Paint();
@@ -306,48 +294,136 @@ TEST_P(PictureReadingTest, DialsShowTheLocalTimeAndTheChosenSecondTime) {
   EXPECT_EQ(*report.Second, c.second);
 }
 
-// 11/24 of a day is 458 333.3 decimal units, 10/24 is 416 666.7. Sidereal
-// time at 0 h world time on 1 January 2000 at Greenwich is 06:39:52, or
-// 0.277 688 3 of a day.
+// Readings the rules of the time model keep from the earlier clock, which
+// took the computer's wall clock for Central European Time and decided
+// summer time by calendar day. 11/24 of a day is 458 333.3 decimal units,
+// 10/24 is 416 666.7. Sidereal time at 0 h world time on 1 January 2000 at
+// Greenwich is 06:39:52, or 0.277 688 3 of a day.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    Moments, PictureReadingTest,
+    KeptReadings, PictureReadingTest,
     testing::Values(
-        ReadingCase{"WinterWorld", "100", "100", {2024, 1, 15}, 12 * kHour, false, M::Weltzeit, "13",
+        ReadingCase{"WinterWorld", "100", "100", kWinterNoon, M::Weltzeit, "13",
                     {"MMEZ", "50:00:00", "12:00:00"}, {"MWZ", "45:83:33", "11:00:00"}},
-        ReadingCase{"SummerWorld", "100", "100", {2024, 7, 15}, 12 * kHour, true, M::Weltzeit, "13",
+        ReadingCase{"SummerWorld", "100", "100", kSummerNoon, M::Weltzeit, "13",
                     {"MMESZ", "50:00:00", "12:00:00"}, {"MWZ", "41:66:66", "10:00:00"}},
-        ReadingCase{"ConventionalHours", "60", "24", {2024, 1, 15}, 13 * kHour + 45 * 60'000 + 30'250,
-                    false, M::Weltzeit, "13",
+        ReadingCase{"ConventionalHours", "60", "24", sys_days{2024y / January / 15} + 12h + 45min + 30s + 250ms,
+                    M::Weltzeit, "13",
                     {"MMEZ", "13:45:30", "13:45:30"}, {"MWZ", "12:45:30", "12:45:30"}},
-        ReadingCase{"MeanTimeAtZoneMeridian", "100", "100", {2024, 1, 15}, 12 * kHour, false,
-                    M::Ortszeit, "15",
+        ReadingCase{"WinterWorldAfterMidnight", "100", "100", sys_days{2024y / January / 14} + 23h + 30min,
+                    M::Weltzeit, "13",
+                    {"MMEZ", "02:08:33", "00:30:00"}, {"MWZ", "97:91:66", "23:30:00"}},
+        ReadingCase{"MeanTimeAtZoneMeridian", "100", "100", kWinterNoon, M::Ortszeit, "15",
                     {"MMEZ", "50:00:00", "12:00:00"}, {"MOZ", "50:00:00", "12:00:00"}},
-        ReadingCase{"MeanTimeEightMinutesWest", "100", "100", {2024, 1, 15}, 12 * kHour, false,
-                    M::Ortszeit, "13",
+        ReadingCase{"MeanTimeEightMinutesWest", "100", "100", kWinterNoon, M::Ortszeit, "13",
                     {"MMEZ", "50:00:00", "12:00:00"}, {"MOZ", "49:44:44", "11:52:00"}},
-        ReadingCase{"SiderealAtEpoch", "100", "100", {2000, 1, 1}, 1 * kHour, false, M::Sternzeit, "0",
-                    {"MMEZ", "04:16:66", "01:00:00"}, {"MSZ", "27:76:88", "06:39:52"}}),
+        ReadingCase{"SiderealAtEpoch", "100", "100", sys_days{2000y / January / 1}, M::Sternzeit, "0",
+                    {"MMEZ", "04:16:66", "01:00:00"}, {"MSZ", "27:76:88", "06:39:52"}},
+        ReadingCase{"SiderealInSummer", "100", "100", sys_days{2000y / July / 1}, M::Sternzeit, "0",
+                    {"MMESZ", "08:33:33", "02:00:00"}, {"MSZ", "77:59:87", "18:37:25"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Readings that change: the hours of the days summer time begins and ends,
+// which the calendar day decided before; the autumns of 1980 to 1995, when
+// summer time ended in September; and local mean time in summer, which is
+// world time + L/15 h as in winter, one hour less than before.
+INSTANTIATE_TEST_SUITE_P(
+    ChangedReadings, PictureReadingTest,
+    testing::Values(
+        // 30 March 2025, 00:30 and 01:59:59 in winter time, before the change.
+        ReadingCase{"SpringSundayHalfPastMidnight", "100", "100", sys_days{2025y / March / 29} + 23h + 30min,
+                    M::Weltzeit, "13",
+                    {"MMEZ", "02:08:33", "00:30:00"}, {"MWZ", "97:91:66", "23:30:00"}},
+        ReadingCase{"SpringSundayBeforeTheChange", "60", "24", sys_days{2025y / March / 30} + 1h - 1s,
+                    M::Weltzeit, "13",
+                    {"MMEZ", "01:59:59", "01:59:59"}, {"MWZ", "00:59:59", "00:59:59"}},
+        ReadingCase{"SpringSundayAtTheChange", "60", "24", sys_days{2025y / March / 30} + 1h,
+                    M::Weltzeit, "13",
+                    {"MMESZ", "03:00:00", "03:00:00"}, {"MWZ", "01:00:00", "01:00:00"}},
+        // 26 October 2025: 00:30 to 02:59 still summer time, 02:00 to 02:59 twice.
+        ReadingCase{"AutumnSundayHalfPastMidnight", "60", "24", sys_days{2025y / October / 25} + 22h + 30min,
+                    M::Weltzeit, "13",
+                    {"MMESZ", "00:30:00", "00:30:00"}, {"MWZ", "22:30:00", "22:30:00"}},
+        ReadingCase{"AutumnSundayFirstHalfPastTwo", "60", "24", sys_days{2025y / October / 26} + 30min,
+                    M::Weltzeit, "13",
+                    {"MMESZ", "02:30:00", "02:30:00"}, {"MWZ", "00:30:00", "00:30:00"}},
+        ReadingCase{"AutumnSundaySecondHalfPastTwo", "60", "24", sys_days{2025y / October / 26} + 1h + 30min,
+                    M::Weltzeit, "13",
+                    {"MMEZ", "02:30:00", "02:30:00"}, {"MWZ", "01:30:00", "01:30:00"}},
+        // 1985 summer time ended on 29 September; in October it is winter.
+        ReadingCase{"October1985", "60", "24", sys_days{1985y / October / 15} + 11h,
+                    M::Weltzeit, "13",
+                    {"MMEZ", "12:00:00", "12:00:00"}, {"MWZ", "11:00:00", "11:00:00"}},
+        ReadingCase{"LastSundayOfSeptember1985", "60", "24", sys_days{1985y / September / 29} + 11h,
+                    M::Weltzeit, "13",
+                    {"MMEZ", "12:00:00", "12:00:00"}, {"MWZ", "11:00:00", "11:00:00"}},
+        // 15 July 2025, 12:00 MESZ is 10:00 world time: 11:00 at 15 degrees east.
+        ReadingCase{"SummerMeanTimeAtZoneMeridian", "60", "24", sys_days{2025y / July / 15} + 10h,
+                    M::Ortszeit, "15",
+                    {"MMESZ", "12:00:00", "12:00:00"}, {"MOZ", "11:00:00", "11:00:00"}},
+        ReadingCase{"SummerMeanTimeDefault", "100", "100", kSummerNoon, M::Ortszeit, "13",
+                    {"MMESZ", "50:00:00", "12:00:00"}, {"MOZ", "45:27:77", "10:52:00"}},
+        ReadingCase{"SummerMeanTimeWrapsBeforeMidnight", "60", "24", sys_days{2024y / July / 14} + 22h + 30min,
+                    M::Ortszeit, "0",
+                    {"MMESZ", "00:30:00", "00:30:00"}, {"MOZ", "22:30:00", "22:30:00"}}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
-// The second dial reads the clock after the first: with a clock that moves
-// on by one second per read, world time is one second later than the first
-// dial's local time less an hour.
-TEST_F(ClockPictureTest, SecondDialReadsTheClockAfterTheFirst) {
-  const SteppingClock stepping({{2024, 1, 15}, 12 * kHour}, 1000);
-  settings.Clock = &stepping;
-  Paint();
-  EXPECT_EQ(report.First.CivilText, "12:00:00");
-  ASSERT_TRUE(report.Second.has_value());
-  EXPECT_EQ(report.Second->CivilText, "11:00:01");
+// hh:mm:ss of a broken-down time.
+std::string CivilOf(int hour, int minute, int second) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", hour, minute, second);
+  return text;
+}
 
-  // Every picture reads the clock afresh, once for each dial.
-  EXPECT_EQ(stepping.Reads(), 2);
-  canvas = RecordingCanvas();
-  Paint();
-  EXPECT_EQ(stepping.Reads(), 4);
-  EXPECT_EQ(report.First.CivilText, "12:00:02");
+// The first dial against the zone data of Europe/Berlin, the second dial's
+// world time against the C library's UTC, with H = 24 and g = 60 so that
+// both texts of a dial are hh:mm:ss.
+class ZoneDataPictureTest : public ClockPictureTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(testing_support::BerlinZone::Installed()) << "no zone data (tzdata)";
+    grundzahl.SetText("60");
+    tagstunden.SetText("24");
+  }
+
+  void ExpectZoneData(Instant at) {
+    NullCanvas nothing;
+    const PictureReport shown = PaintClockPicture(nothing, settings, at);
+    const testing_support::BerlinReading wall = berlin.At(at);
+    const std::int32_t s = wall.MillisecondOfDay / 1000;
+    const std::string civil = CivilOf(s / 3600, s / 60 % 60, s % 60);
+    const auto label = wall.SummerTime ? "MMESZ" : "MMEZ";
+    EXPECT_EQ(shown.First, (DialReport{label, civil, civil}))
+        << at.time_since_epoch().count() << " ms";
+
+    const std::time_t seconds = floor<std::chrono::seconds>(at).time_since_epoch().count();
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    const std::string world = CivilOf(utc.tm_hour, utc.tm_min, utc.tm_sec);
+    ASSERT_TRUE(shown.Second.has_value());
+    EXPECT_EQ(*shown.Second, (DialReport{"MWZ", world, world}))
+        << at.time_since_epoch().count() << " ms";
+  }
+
+  testing_support::BerlinZone berlin;
+};
+
+TEST_F(ZoneDataPictureTest, EveryChangeFrom1980To2037ASecondEitherSide) {
+  for (int y = 1980; y <= 2037; ++y) {
+    const SummerTimeSpan span = *SummerTimeOf(y);
+    for (const Instant change : {span.Begins, span.Ends}) {
+      for (const milliseconds step : {-1000ms, -1ms, 0ms, 1000ms}) ExpectZoneData(change + step);
+    }
+  }
+}
+
+TEST_F(ZoneDataPictureTest, RandomInstantsFrom1950To2100) {
+  std::mt19937_64 random(20250330);
+  std::uniform_int_distribution<std::int64_t> instants(
+      milliseconds{sys_days{1950y / January / 1}.time_since_epoch()}.count(),
+      milliseconds{sys_days{2100y / December / 31}.time_since_epoch()}.count());
+  for (int i = 0; i < 3000; ++i) ExpectZoneData(Instant{milliseconds{instants(random)}});
 }
 
 // Fields the picture reads, in order, and what it writes back.
@@ -376,7 +452,7 @@ TEST_P(PictureFieldTest, ReadsGThenHThenTheLongitudeOnlyWhenNeeded) {
   settings.Laenge = &l;
   settings.SecondDialShown = c.secondDial;
   settings.Mode = c.mode;
-  report = PaintClockPicture(canvas, settings);
+  report = PaintClockPicture(canvas, settings, instant);
   EXPECT_EQ(log, c.log);
 
   PictureOps picture;

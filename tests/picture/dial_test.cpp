@@ -19,7 +19,7 @@
 #include "support/named_case.h"
 #include "time/clock_reading.h"
 #include "time/day_division.h"
-#include "time/local_clock.h"
+#include "time/local_moment.h"
 
 namespace quivendel {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -15,23 +16,25 @@
 namespace quivendel {
 namespace {
 
-// The window's state and readings for a moment given as --at would give it.
+using namespace std::chrono;
+
+// 15 January 2024, 12:00 in Berlin.
+constexpr Instant kWinterNoon = sys_days{2024y / January / 15} + 11h;
+
+// The window's state and readings for an instant given as --at would give it.
 class CommandLineWindowTest : public testing::Test {
  protected:
-  static RenderOptions At(LocalDate date, std::int32_t millisecondOfDay) {
+  static RenderOptions At(Instant instant) {
     RenderOptions options;
-    options.At = LocalMoment{date, millisecondOfDay};
+    options.At = instant;
     return options;
   }
-  static constexpr std::int32_t kNoon = 43'200'000;
-  static constexpr LocalDate kWinterDay{2024, 1, 15};
 };
 
 TEST_F(CommandLineWindowTest, StateFollowsTheWindowsDefaults) {
-  CommandLineWindow window(At(kWinterDay, kNoon));
+  CommandLineWindow window(At(kWinterNoon));
   const PictureSettings& s = window.Settings();
   EXPECT_TRUE(s.SecondDialShown);
-  EXPECT_FALSE(s.SummerTime);
   EXPECT_EQ(s.Direction, 1);
   // pi/2 rounded to double, bit for bit.
   EXPECT_EQ(std::bit_cast<std::uint64_t>(s.AngleOffset), 0x3FF921FB54442D18u);
@@ -42,12 +45,18 @@ TEST_F(CommandLineWindowTest, StateFollowsTheWindowsDefaults) {
   EXPECT_EQ(s.Grundzahl->Text(), "100");
   EXPECT_EQ(s.Tagstunden->Text(), "100");
   EXPECT_EQ(s.Laenge->Text(), "13");
-  ASSERT_NE(s.Clock, nullptr);
-  EXPECT_EQ(s.Clock->Now().MillisecondOfDay, kNoon);
+  EXPECT_EQ(window.At(), kWinterNoon);
+}
+
+TEST_F(CommandLineWindowTest, WithoutAtTheInstantIsTheSystemClocks) {
+  const Instant before = SystemClock().Now();
+  const CommandLineWindow window{RenderOptions{}};
+  EXPECT_GE(window.At(), before);
+  EXPECT_LE(window.At(), SystemClock().Now());
 }
 
 TEST_F(CommandLineWindowTest, FlagsAndSizeReachTheSettings) {
-  RenderOptions options = At(kWinterDay, kNoon);
+  RenderOptions options = At(kWinterNoon);
   options.OneDial = true;
   options.Clockwise = true;
   options.NoLabels = true;
@@ -64,47 +73,52 @@ TEST_F(CommandLineWindowTest, FlagsAndSizeReachTheSettings) {
   EXPECT_EQ(s.Height, 300);
 }
 
-// Columns: the local date of --at; whether summer time is in force on it.
+// Columns: a name; the instant of --at; whether summer time is in force.
 struct SummerCase {
-  LocalDate Date;
+  const char* Name;
+  sys_time<milliseconds> Utc;
   bool SummerTime;
 };
 
-void PrintTo(const SummerCase& c, std::ostream* os) {
-  *os << c.Date.Year << "-" << c.Date.Month << "-" << c.Date.Day;
-}
+constexpr sys_days kSpring2024 = 2024y / March / 31;
+constexpr sys_days kAutumn2024 = 2024y / October / 27;
 
-constexpr SummerCase kSummerCases[] = {
-    {{2024, 3, 30}, false},  {{2024, 3, 31}, true}, {{2024, 10, 26}, true},
-    {{2024, 10, 27}, false}, {{1979, 7, 1}, false}, {{2025, 3, 30}, true},
+const SummerCase kSummerCases[] = {
+    {"SaturdayBeforeSpring", kSpring2024 - days{1} + 12h, false},
+    {"SpringSundayBeforeOneUtc", kSpring2024 + 1h - 1ms, false},
+    {"SpringSundayFromOneUtc", kSpring2024 + 1h, true},
+    {"AutumnSundayBeforeOneUtc", kAutumn2024 + 1h - 1ms, true},
+    {"AutumnSundayFromOneUtc", kAutumn2024 + 1h, false},
+    {"Summer1979", sys_days{1979y / July / 1} + 12h, false},
+    {"LastSundayOfSeptember1995", sys_days{1995y / September / 24} + 12h, false},
 };
 
 class SummerTimeOfAt : public CommandLineWindowTest,
                        public testing::WithParamInterface<SummerCase> {};
 
-// The flag the window would set on activation, from the date of --at, even
-// at the first millisecond of the day.
-TEST_P(SummerTimeOfAt, DecidesTheFlagAndTheFirstLabel) {
-  CommandLineWindow window(At(GetParam().Date, 0));
-  EXPECT_EQ(window.Settings().SummerTime, GetParam().SummerTime);
-  const std::string text = TextReadout(window.Settings());
+// The first label follows the instant of --at, to the millisecond.
+TEST_P(SummerTimeOfAt, DecidesTheFirstLabel) {
+  CommandLineWindow window(At(GetParam().Utc));
+  const std::string text = TextReadout(window.Settings(), window.At());
   EXPECT_EQ(text.substr(0, text.find(' ')), GetParam().SummerTime ? "MMESZ" : "MMEZ");
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, SummerTimeOfAt, testing::ValuesIn(kSummerCases));
+INSTANTIATE_TEST_SUITE_P(Instants, SummerTimeOfAt, testing::ValuesIn(kSummerCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(CommandLineWindowTest, TextReadoutOfTheDefaultsAtNoon) {
-  CommandLineWindow window(At(kWinterDay, kNoon));
-  EXPECT_EQ(TextReadout(window.Settings()), "MMEZ 50:00:00 12:00:00\nMWZ 45:83:33 11:00:00\n");
+  CommandLineWindow window(At(kWinterNoon));
+  EXPECT_EQ(TextReadout(window.Settings(), window.At()),
+            "MMEZ 50:00:00 12:00:00\nMWZ 45:83:33 11:00:00\n");
 }
 
 TEST_F(CommandLineWindowTest, ReadoutPrintsLabelsEvenWithoutLabelsInThePicture) {
-  RenderOptions options = At(kWinterDay, kNoon);
+  RenderOptions options = At(kWinterNoon);
   options.NoLabels = true;
   options.Hours = "150";
   options.OneDial = true;
   CommandLineWindow window(options);
-  EXPECT_EQ(TextReadout(window.Settings()), "MMEZ 075:00:00 12:00:00\n");
+  EXPECT_EQ(TextReadout(window.Settings(), window.At()), "MMEZ 075:00:00 12:00:00\n");
 }
 
 TEST(ReadoutText, OneLinePerDialFirstDialFirst) {
@@ -171,11 +185,11 @@ class FieldCorrections : public CommandLineWindowTest,
                          public testing::WithParamInterface<CorrectionCase> {};
 
 TEST_P(FieldCorrections, NameTheFieldAndTheValueUsed) {
-  RenderOptions options = At(kWinterDay, kNoon);
+  RenderOptions options = At(kWinterNoon);
   GetParam().Change(options);
   CommandLineWindow window(options);
   EXPECT_TRUE(window.Corrections().empty()) << "nothing is read before the picture";
-  TextReadout(window.Settings());
+  TextReadout(window.Settings(), window.At());
   EXPECT_EQ(window.Corrections(), GetParam().Lines);
 }
 

@@ -5,19 +5,26 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string>
 
 namespace quivendel {
 namespace {
 
+using namespace std::chrono;
+
+constexpr std::optional<minutes> kWall = std::nullopt;  // no designator
+
 // Columns: the text given with --at; whether it names a moment; and if so the
-// local date and the millisecond of the day it stands for.
+// date and the millisecond of the day as written, and the offset ahead of UTC
+// its designator gives.
 struct MomentCase {
   const char* Text;
   bool Accepted;
   LocalDate Date;
   std::int32_t MillisecondOfDay;
+  std::optional<minutes> Offset = kWall;
 };
 
 void PrintTo(const MomentCase& c, std::ostream* os) {
@@ -35,6 +42,15 @@ constexpr MomentCase kMomentCases[] = {
     {"1979-07-01T00:00:00", true, {1979, 7, 1}, 0},
     {"0000-01-01T00:00:00", true, {0, 1, 1}, 0},
     {"9999-12-31T23:59:59.999", true, {9999, 12, 31}, 86'399'999},
+    // Zone designators.
+    {"2024-01-15T12:00:00Z", true, {2024, 1, 15}, 43'200'000, 0min},
+    {"2024-01-15T12:00:00.250Z", true, {2024, 1, 15}, 43'200'250, 0min},
+    {"2024-01-15T12:00:00+01:00", true, {2024, 1, 15}, 43'200'000, 60min},
+    {"2024-01-15T12:00:00.001-05:00", true, {2024, 1, 15}, 43'200'001, -300min},
+    {"2024-01-15T12:00:00+05:30", true, {2024, 1, 15}, 43'200'000, 330min},
+    {"2024-01-15T12:00:00-00:00", true, {2024, 1, 15}, 43'200'000, 0min},
+    {"2024-01-15T12:00:00+23:59", true, {2024, 1, 15}, 43'200'000, 1439min},
+    {"2024-01-15T12:00:00-23:59", true, {2024, 1, 15}, 43'200'000, -1439min},
     // Days that do not exist.
     {"2023-02-29T12:00:00", false, {}, 0},
     {"1900-02-29T12:00:00", false, {}, 0},  // divisible by 100, not by 400
@@ -56,7 +72,21 @@ constexpr MomentCase kMomentCases[] = {
     {"2024-01-15T12:00:00.0000", false, {}, 0},
     {"2024-01-15T12:00:00,000", false, {}, 0},
     {"2024-01-15T12:00:00.00a", false, {}, 0},
-    {"2024-01-15T12:00:00Z", false, {}, 0},
+    {"2024-01-15T12:00:00z", false, {}, 0},
+    {"2024-01-15T12:00:00ZZ", false, {}, 0},
+    {"2024-01-15T12:00:00.Z", false, {}, 0},
+    {"2024-01-15T12:00:00.00Z", false, {}, 0},
+    {"2024-01-15T12:00:00+24:00", false, {}, 0},
+    {"2024-01-15T12:00:00+01:60", false, {}, 0},
+    {"2024-01-15T12:00:00+0100", false, {}, 0},
+    {"2024-01-15T12:00:00+01", false, {}, 0},
+    {"2024-01-15T12:00:00+1:00", false, {}, 0},
+    {"2024-01-15T12:00:00 +01:00", false, {}, 0},
+    {"2024-01-15T12:00:00+01:00Z", false, {}, 0},
+    {"2024-01-15T12:00:00*01:00", false, {}, 0},
+    {"2024-01-15T12:00:00+0a:00", false, {}, 0},
+    {"2024-01-15T12:00Z", false, {}, 0},
+    {"2024-01-15T24:00:00Z", false, {}, 0},
     {"2024-01-15 12:00:00", false, {}, 0},
     {"2024-01-15t12:00:00", false, {}, 0},
     {"2024/01/15T12:00:00", false, {}, 0},
@@ -73,16 +103,56 @@ class ParseMomentTest : public testing::TestWithParam<MomentCase> {};
 
 TEST_P(ParseMomentTest, ReadsOnlyRealMoments) {
   const MomentCase& c = GetParam();
-  const std::optional<LocalMoment> moment = ParseMoment(c.Text);
+  const std::optional<WrittenMoment> moment = ParseMoment(c.Text);
   ASSERT_EQ(moment.has_value(), c.Accepted) << c.Text;
   if (!c.Accepted) return;
-  EXPECT_EQ(moment->Date.Year, c.Date.Year);
-  EXPECT_EQ(moment->Date.Month, c.Date.Month);
-  EXPECT_EQ(moment->Date.Day, c.Date.Day);
-  EXPECT_EQ(moment->MillisecondOfDay, c.MillisecondOfDay);
+  EXPECT_EQ(moment->Wall.Date.Year, c.Date.Year);
+  EXPECT_EQ(moment->Wall.Date.Month, c.Date.Month);
+  EXPECT_EQ(moment->Wall.Date.Day, c.Date.Day);
+  EXPECT_EQ(moment->Wall.MillisecondOfDay, c.MillisecondOfDay);
+  EXPECT_EQ(moment->Offset, c.Offset);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ParseMomentTest, testing::ValuesIn(kMomentCases));
+
+// Columns: a name; the text given with --at; the UTC instant it names, or
+// none for a wall time that does not exist.
+struct InstantCase {
+  const char* Name;
+  const char* Text;
+  std::optional<sys_time<milliseconds>> Utc;
+};
+
+class InstantOfMomentTest : public testing::TestWithParam<InstantCase> {};
+
+TEST_P(InstantOfMomentTest, NamesTheInstant) {
+  const InstantCase& c = GetParam();
+  const std::optional<WrittenMoment> moment = ParseMoment(c.Text);
+  ASSERT_TRUE(moment) << c.Text;
+  EXPECT_EQ(InstantOf(*moment), c.Utc);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, InstantOfMomentTest,
+    testing::Values(
+        InstantCase{"WinterWallTime", "2024-01-15T12:00:00", sys_days{2024y / January / 15} + 11h},
+        InstantCase{"SummerWallTime", "2024-07-15T12:00:00", sys_days{2024y / July / 15} + 10h},
+        InstantCase{"Utc", "2024-07-15T12:00:00.500Z", sys_days{2024y / July / 15} + 12h + 500ms},
+        InstantCase{"NewYork", "2024-01-15T06:00:00-05:00", sys_days{2024y / January / 15} + 11h},
+        InstantCase{"Tokyo", "2024-01-15T20:00:00+09:00", sys_days{2024y / January / 15} + 11h},
+        InstantCase{"OffsetIntoThePreviousDay", "2024-01-01T00:30:00+01:00",
+                    sys_days{2023y / December / 31} + 23h + 30min},
+        InstantCase{"SkippedHour", "2025-03-30T02:00:00", std::nullopt},
+        InstantCase{"SkippedHoursLastMillisecond", "2025-03-30T02:59:59.999", std::nullopt},
+        InstantCase{"SkippedHourWithAnOffsetIsAnInstant", "2025-03-30T02:30:00+01:00",
+                    sys_days{2025y / March / 30} + 1h + 30min},
+        InstantCase{"RepeatedHourIsSummerTime", "2025-10-26T02:30:00",
+                    sys_days{2025y / October / 26} + 30min},
+        InstantCase{"RepeatedHourFirstPass", "2025-10-26T02:30:00+02:00",
+                    sys_days{2025y / October / 26} + 30min},
+        InstantCase{"RepeatedHourSecondPass", "2025-10-26T02:30:00+01:00",
+                    sys_days{2025y / October / 26} + 1h + 30min}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 std::string DateText(int year, unsigned month, unsigned day) {
   char text[32];
@@ -94,7 +164,6 @@ std::string DateText(int year, unsigned month, unsigned day) {
 // accepted ones are exactly the days the year has (counted by stepping
 // through std::chrono's day numbers), and each reads back as its own date.
 TEST(ParseMomentSweep, AcceptsExactlyTheDaysOfEachYear) {
-  using namespace std::chrono;
   for (int y = 1600; y <= 2400; ++y) {
     const sys_days newYear{year{y} / January / 1};
     const sys_days nextNewYear{year{y + 1} / January / 1};
@@ -102,12 +171,12 @@ TEST(ParseMomentSweep, AcceptsExactlyTheDaysOfEachYear) {
     int accepted = 0;
     for (unsigned m = 1; m <= 12; ++m) {
       for (unsigned d = 1; d <= 31; ++d) {
-        const std::optional<LocalMoment> moment = ParseMoment(DateText(y, m, d));
+        const std::optional<WrittenMoment> moment = ParseMoment(DateText(y, m, d));
         if (!moment) continue;
         ++accepted;
-        ASSERT_EQ(moment->Date.Year, y);
-        ASSERT_EQ(moment->Date.Month, static_cast<int>(m));
-        ASSERT_EQ(moment->Date.Day, static_cast<int>(d));
+        ASSERT_EQ(moment->Wall.Date.Year, y);
+        ASSERT_EQ(moment->Wall.Date.Month, static_cast<int>(m));
+        ASSERT_EQ(moment->Wall.Date.Day, static_cast<int>(d));
       }
     }
     ASSERT_EQ(accepted, daysInYear) << y;
@@ -123,10 +192,10 @@ TEST(ParseMomentSweep, EverySecondOfTheDayStepsByOneThousand) {
       for (int s = 0; s < 60; ++s) {
         char text[32];
         std::snprintf(text, sizeof text, "2024-06-01T%02d:%02d:%02d.000", h, m, s);
-        const std::optional<LocalMoment> moment = ParseMoment(text);
+        const std::optional<WrittenMoment> moment = ParseMoment(text);
         ASSERT_TRUE(moment) << text;
-        ASSERT_EQ(moment->MillisecondOfDay, previous + 1000) << text;
-        previous = moment->MillisecondOfDay;
+        ASSERT_EQ(moment->Wall.MillisecondOfDay, previous + 1000) << text;
+        previous = moment->Wall.MillisecondOfDay;
       }
     }
   }

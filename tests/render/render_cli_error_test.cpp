@@ -70,6 +70,12 @@ const ErrorCase kErrorCases[] = {
     {"MalformedAt", {"--at", "15.01.2024 12:00"}, "„15.01.2024 12:00“ ist kein gültiger Zeitpunkt"},
     {"ImpossibleAt", {"--at", "2023-02-29T12:00:00"}, "„2023-02-29T12:00:00“ ist kein gültiger"},
     {"ImpossibleTimeOfDay", {"--at", "2024-01-15T24:00:00"}, "ist kein gültiger Zeitpunkt"},
+    {"OffsetBeyondADay", {"--at", "2024-01-15T12:00:00+24:00"}, "ist kein gültiger Zeitpunkt"},
+    // The hour the clocks skip when summer time begins.
+    {"SkippedWallTime",
+     {"--at", "2025-03-30T02:30:00"},
+     "„2025-03-30T02:30:00“ gibt es in Mitteleuropa nicht: an diesem Tag springt die Uhr mit "
+     "Beginn der Sommerzeit von 02:00 auf 03:00"},
     {"UnknownMode", {"--mode", "mondzeit"}, "unbekannte Anzeige „mondzeit“"},
     {"UnknownFormat", {"--format", "gif"}, "unbekanntes Format „gif“"},
     {"SizeTooSmall", {"--size", "0x495"}, "ungültige Bildgröße „0x495“"},

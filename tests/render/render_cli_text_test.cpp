@@ -1,8 +1,9 @@
 // quivendel-render as scripts call it: the text format, the field
 // corrections, help and version, run as the built program.
 #include <gtest/gtest.h>
-#include <time.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <ostream>
 #include <regex>
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "run_program.h"
+#include "support/berlin_zone.h"
 #include "support/named_case.h"
+#include "time/utc_clock.h"
 
 namespace quivendel {
 namespace {
@@ -64,12 +67,35 @@ const TextCase kTextCases[] = {
     {"SummerTime",
      {"--at", "2024-07-01T12:00:00"},
      "MMESZ 50:00:00 12:00:00\nMWZ 41:66:66 10:00:00\n"},
-    {"SummerTimeFromTheFirstMillisecondOfItsDay",
+    // Summer time begins at 02:00 and ends at 03:00 on its Sundays.
+    {"WinterTimeUntilTwoOnTheDaySummerTimeBegins",
      {"--at", "2024-03-31T00:00:00"},
-     "MMESZ 00:00:00 00:00:00\nMWZ 91:66:66 22:00:00\n"},
-    {"WinterTimeForTheWholeDayOfTheChange",
+     "MMEZ 00:00:00 00:00:00\nMWZ 95:83:33 23:00:00\n"},
+    {"SummerTimeFromThreeOnTheDaySummerTimeBegins",
+     {"--at", "2024-03-31T03:00:00"},
+     "MMESZ 12:50:00 03:00:00\nMWZ 04:16:66 01:00:00\n"},
+    {"SummerTimeUntilThreeOnTheDaySummerTimeEnds",
+     {"--at", "2024-10-27T01:00:00"},
+     "MMESZ 04:16:66 01:00:00\nMWZ 95:83:33 23:00:00\n"},
+    {"TheRepeatedHourIsFirstSummerTime",
+     {"--at", "2024-10-27T02:30:00"},
+     "MMESZ 10:41:66 02:30:00\nMWZ 02:08:33 00:30:00\n"},
+    {"TheRepeatedHoursSecondPass",
+     {"--at", "2024-10-27T02:30:00+01:00"},
+     "MMEZ 10:41:66 02:30:00\nMWZ 06:25:00 01:30:00\n"},
+    {"WinterTimeAfterThreeOnTheDaySummerTimeEnds",
      {"--at", "2024-10-27T23:59:59.999"},
      "MMEZ 99:99:99 23:59:59\nMWZ 95:83:33 22:59:59\n"},
+    // From 1981 to 1995 summer time ended on the last Sunday of September.
+    {"WinterTimeInOctober1990",
+     {"--at", "1990-10-15T12:00:00"},
+     "MMEZ 50:00:00 12:00:00\nMWZ 45:83:33 11:00:00\n"},
+    {"InstantInUtc",
+     {"--at", "2024-01-15T11:00:00.000Z"},
+     "MMEZ 50:00:00 12:00:00\nMWZ 45:83:33 11:00:00\n"},
+    {"InstantInNewYork",
+     {"--at", "2024-07-01T06:00:00-04:00"},
+     "MMESZ 50:00:00 12:00:00\nMWZ 41:66:66 10:00:00\n"},
     {"SummerTimeOneDial",
      {"--at", "2024-07-01T12:00:00", "--one-dial"},
      "MMESZ 50:00:00 12:00:00\n"},
@@ -94,9 +120,13 @@ const TextCase kTextCases[] = {
     {"MeanTimeWrapsBeforeMidnight",
      {"--at", "2024-01-15T00:05:00", "--mode", "ortszeit"},
      "MMEZ 00:34:72 00:05:00\nMOZ 99:79:16 23:57:00\n"},
-    {"MeanTimeIgnoresSummerTime",
+    // In summer as in winter world time + L/15 h.
+    {"MeanTimeInSummer",
      {"--at", "2024-07-01T12:00:00", "--mode", "ortszeit"},
-     "MMESZ 50:00:00 12:00:00\nMOZ 49:44:44 11:52:00\n"},
+     "MMESZ 50:00:00 12:00:00\nMOZ 45:27:77 10:52:00\n"},
+    {"MeanTimeInSummerOnTheZoneMeridian",
+     {"--at", "2025-07-15T12:00:00", "--mode", "ortszeit", "--longitude", "15"},
+     "MMESZ 50:00:00 12:00:00\nMOZ 45:83:33 11:00:00\n"},
 };
 
 class TextFormat : public testing::TestWithParam<TextCase> {};
@@ -167,9 +197,9 @@ TEST(RenderCommand, HelpIsGermanOnStandardOutput) {
     EXPECT_EQ(run.Err, "");
     EXPECT_TRUE(run.Out.starts_with("Aufruf: quivendel-render [Optionen]\n")) << run.Out;
     for (const char* part :
-         {"--at JJJJ-MM-TTThh:mm:ss[.mmm]", "„Grundzahl“", "„Stunden/Tag“", "„geogr.Länge“",
-          "--mode weltzeit|sternzeit|ortszeit", "--one-dial", "--clockwise", "--no-labels",
-          "--size", "--format text|svg|png", "-o, --output DATEI", "--version"}) {
+         {"--at JJJJ-MM-TTThh:mm:ss[.mmm][Z|+hh:mm|-hh:mm]", "„Grundzahl“", "„Stunden/Tag“",
+          "„geogr.Länge“", "--mode weltzeit|sternzeit|ortszeit", "--one-dial", "--clockwise",
+          "--no-labels", "--size", "--format text|svg|png", "-o, --output DATEI", "--version"}) {
       EXPECT_NE(run.Out.find(part), std::string::npos) << part;
     }
   }
@@ -182,35 +212,52 @@ TEST(RenderCommand, VersionIsTheProjectVersion) {
   EXPECT_EQ(run.Err, "");
 }
 
-// Seconds since local midnight of a civil text hh:mm:ss.
+// Seconds since midnight of a civil text hh:mm:ss.
 int SecondsOf(const std::string& civil) {
   return std::stoi(civil.substr(0, 2)) * 3600 + std::stoi(civil.substr(3, 2)) * 60 +
          std::stoi(civil.substr(6, 2));
 }
 
-int LocalSecondsNow() {
-  const time_t now = ::time(nullptr);
-  tm local{};
-  ::localtime_r(&now, &local);
-  return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+int SecondsOfDay(std::int32_t millisecondOfDay) {
+  return millisecondOfDay / 1000;
 }
 
-// Without --at the program reads the computer's clock: its civil text is the
-// local time now, within a few seconds (also across midnight).
-TEST(RenderCommand, WithoutAtShowsTheClockNow) {
-  RunSetup setup;
-  if (const char* tz = std::getenv("TZ")) setup.Environment.push_back(std::string("TZ=") + tz);
-  const int before = LocalSecondsNow();
-  const ProgramRun run = RunProgram(kProgram, {}, setup);
-  ASSERT_EQ(run.ExitStatus, 0) << run.Err;
-  std::smatch lines;
-  const std::regex twoLines(
-      "(MMEZ|MMESZ) \\d\\d:\\d\\d:\\d\\d (\\d\\d:\\d\\d:\\d\\d)\nMWZ \\d\\d:\\d\\d:\\d\\d "
-      "\\d\\d:\\d\\d:\\d\\d\n");
-  ASSERT_TRUE(std::regex_match(run.Out, lines, twoLines)) << run.Out;
-  const int shown = SecondsOf(lines[2]);
-  const int lag = ((shown - before) % 86400 + 86400) % 86400;  // [0, 86399]
-  EXPECT_LE(lag, 5) << "shown " << lines[2] << ", clock " << before << " s";
+// How many seconds `shown` is after `clock`, across midnight too.
+int Lag(int shown, int clock) {
+  return ((shown - clock) % 86400 + 86400) % 86400;  // [0, 86399]
+}
+
+// Without --at the program reads the computer's clock, and whatever zone
+// the computer is set to, its first dial shows Berlin's wall clock (the
+// system's zone data) and its label, its second world time, within a few
+// seconds.
+TEST(RenderCommand, WithoutAtShowsCentralEuropeanTimeNowInEveryZone) {
+  ASSERT_TRUE(testing_support::BerlinZone::Installed()) << "no zone data (tzdata)";
+  for (const char* tz : {"Europe/Berlin", "UTC", "America/New_York", "Asia/Tokyo", ""}) {
+    RunSetup setup;
+    if (*tz) setup.Environment.push_back(std::string("TZ=") + tz);
+    const Instant before = SystemClock().Now();
+    testing_support::BerlinReading berlin;
+    {
+      const testing_support::BerlinZone zone;
+      berlin = zone.At(before);
+    }
+    const ProgramRun run = RunProgram(kProgram, {}, setup);
+    ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+    std::smatch lines;
+    const std::regex twoLines(
+        "(MMEZ|MMESZ) \\d\\d:\\d\\d:\\d\\d (\\d\\d:\\d\\d:\\d\\d)\nMWZ "
+        "\\d\\d:\\d\\d:\\d\\d (\\d\\d:\\d\\d:\\d\\d)\n");
+    ASSERT_TRUE(std::regex_match(run.Out, lines, twoLines)) << run.Out;
+    EXPECT_LE(Lag(SecondsOf(lines[2]), SecondsOfDay(berlin.MillisecondOfDay)), 5)
+        << tz << ": shown " << lines[2];
+    const auto utcSeconds =
+        std::chrono::floor<std::chrono::seconds>(before.time_since_epoch()).count() % 86400;
+    EXPECT_LE(Lag(SecondsOf(lines[3]), static_cast<int>(utcSeconds)), 5)
+        << tz << ": world time " << lines[3];
+    // A change of summer time within the run would show here, twice a year.
+    EXPECT_EQ(lines[1], berlin.SummerTime ? "MMESZ" : "MMEZ") << tz;
+  }
 }
 
 // The text format needs no display and no Qt: a display that cannot be

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -12,18 +13,14 @@
 namespace quivendel {
 namespace {
 
+using namespace std::chrono;
+
 CommandLine Parse(const std::vector<std::string_view>& arguments) {
   return ParseCommandLine(arguments);
 }
 
 void ExpectSameOptions(const RenderOptions& actual, const RenderOptions& expected) {
-  EXPECT_EQ(actual.At.has_value(), expected.At.has_value());
-  if (actual.At && expected.At) {
-    EXPECT_EQ(actual.At->Date.Year, expected.At->Date.Year);
-    EXPECT_EQ(actual.At->Date.Month, expected.At->Date.Month);
-    EXPECT_EQ(actual.At->Date.Day, expected.At->Date.Day);
-    EXPECT_EQ(actual.At->MillisecondOfDay, expected.At->MillisecondOfDay);
-  }
+  EXPECT_EQ(actual.At, expected.At);
   EXPECT_EQ(actual.Base, expected.Base);
   EXPECT_EQ(actual.Hours, expected.Hours);
   EXPECT_EQ(actual.Longitude, expected.Longitude);
@@ -70,14 +67,19 @@ void PrintTo(const AcceptedCase& c, std::ostream* os) {
 const AcceptedCase kAcceptedCases[] = {
     {"AtSeparate",
      {"--at", "2024-01-15T12:00:00.000"},
-     [](RenderOptions& o) {
-       o.At = LocalMoment{{2024, 1, 15}, 43'200'000};
-     }},
+     [](RenderOptions& o) { o.At = sys_days{2024y / January / 15} + 11h; }},
     {"AtWithEquals",
      {"--at=2024-07-01T00:00:01"},
-     [](RenderOptions& o) {
-       o.At = LocalMoment{{2024, 7, 1}, 1000};
-     }},
+     [](RenderOptions& o) { o.At = sys_days{2024y / June / 30} + 22h + 1s; }},
+    {"AtInUtc",
+     {"--at", "2024-07-01T00:00:01.500Z"},
+     [](RenderOptions& o) { o.At = sys_days{2024y / July / 1} + 1s + 500ms; }},
+    {"AtWithAnOffset",
+     {"--at=2024-07-01T00:00:01-04:00"},
+     [](RenderOptions& o) { o.At = sys_days{2024y / July / 1} + 4h + 1s; }},
+    {"AtInTheRepeatedHourIsSummerTime",
+     {"--at", "2025-10-26T02:30:00"},
+     [](RenderOptions& o) { o.At = sys_days{2025y / October / 26} + 30min; }},
     {"FieldTextsTakenAsTyped",
      {"--base", "abc", "--hours=007", "--longitude", " 42"},
      [](RenderOptions& o) {
@@ -199,6 +201,12 @@ const RejectedCase kRejectedCases[] = {
     {"ImpossibleAt",
      {"--at=2023-02-29T12:00:00"},
      "„2023-02-29T12:00:00“ ist kein gültiger Zeitpunkt"},
+    {"AtWithABadDesignator",
+     {"--at", "2024-01-15T12:00:00+1"},
+     "„2024-01-15T12:00:00+1“ ist kein gültiger Zeitpunkt"},
+    {"AtInTheSkippedHour",
+     {"--at", "2025-03-30T02:30:00"},
+     "„2025-03-30T02:30:00“ gibt es in Mitteleuropa nicht"},
     {"UnknownMode", {"--mode", "Sternzeit"}, "unbekannte Anzeige „Sternzeit“"},
     {"EmptyMode", {"--mode="}, "unbekannte Anzeige „“"},
     {"UnknownFormat", {"--format", "jpeg"}, "unbekanntes Format „jpeg“"},

@@ -1,52 +1,82 @@
 // Ways a computer's clock misbehaves: it steps back, jumps a day, runs over
-// midnight and over the days summer time begins and ends, and crosses into
-// 1980, the first year with summer time.
+// midnight, over the changes of summer time and over the midnights before
+// them, and crosses into 1980, the first year with summer time.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <ostream>
 
-#include "time/local_clock.h"
+#include "time/utc_clock.h"
 
 namespace quivendel::robustness {
 
-constexpr std::int32_t kHour = 3'600'000;
-constexpr std::int32_t kLastMillisecond = 86'399'999;
+using namespace std::chrono_literals;
+using std::chrono::sys_days;
 
-constexpr LocalMoment At(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t ms) {
-  return {{year, month, day}, ms};
-}
-
-// One fault: the clock shows Before, then jumps to After. The summer-time
-// columns are the calendar's answer for each date, checked by hand.
+// One fault: the clock shows Before, then jumps to After, both UTC. The
+// summer-time columns are the rule's answer for each instant, checked by
+// hand; the comments give the Central European wall clock.
 struct ClockFault {
   const char* Name;
-  LocalMoment Before;
+  Instant Before;
   bool SummerBefore;
-  LocalMoment After;
+  Instant After;
   bool SummerAfter;
 };
 
 inline const ClockFault kFaults[] = {
-    {"StepBackAnHour", At(2024, 6, 15, 12 * kHour), true, At(2024, 6, 15, 11 * kHour), true},
-    {"StepBackOverMidnight", At(2024, 1, 16, 0), false, At(2024, 1, 15, 23 * kHour), false},
-    {"JumpADayForward", At(2024, 5, 1, 10 * kHour), true, At(2024, 5, 2, 10 * kHour), true},
-    {"JumpADayBack", At(2024, 3, 31, 10 * kHour), true, At(2024, 3, 30, 10 * kHour), false},
-    {"OverMidnightNewYear", At(2024, 12, 31, kLastMillisecond), false, At(2025, 1, 1, 0), false},
-    {"WinterMidnightWorldTimeWraps", At(2024, 1, 15, kHour - 1), false, At(2024, 1, 15, kHour),
+    // 12:00 to 11:00 MESZ.
+    {"StepBackAnHour", sys_days{2024y / 6 / 15} + 10h, true, sys_days{2024y / 6 / 15} + 9h, true},
+    // 16 January 00:00 to 15 January 23:00 MEZ.
+    {"StepBackOverMidnight", sys_days{2024y / 1 / 15} + 23h, false, sys_days{2024y / 1 / 15} + 22h,
      false},
-    {"LastSundayOfMarch", At(2024, 3, 30, kLastMillisecond), false, At(2024, 3, 31, 0), true},
-    {"LastSundayOfMarch2025", At(2025, 3, 29, 23 * kHour), false, At(2025, 3, 30, 2 * kHour), true},
-    {"LastSundayOfOctober", At(2024, 10, 26, kLastMillisecond), true, At(2024, 10, 27, 0), false},
-    {"LastSundayOfOctober2025", At(2025, 10, 25, 23 * kHour), true, At(2025, 10, 26, 3 * kHour),
+    {"JumpADayForward", sys_days{2024y / 5 / 1} + 8h, true, sys_days{2024y / 5 / 2} + 8h, true},
+    {"JumpADayBack", sys_days{2024y / 3 / 31} + 8h, true, sys_days{2024y / 3 / 30} + 8h, false},
+    // 23:59:59.999 on New Year's Eve to 00:00 MEZ.
+    {"OverMidnightNewYear", sys_days{2024y / 12 / 31} + 23h - 1ms, false,
+     sys_days{2024y / 12 / 31} + 23h, false},
+    // 00:59:59.999 to 01:00 MEZ, when world time passes midnight.
+    {"WinterMidnightWorldTimeWraps", sys_days{2024y / 1 / 15} - 1ms, false,
+     sys_days{2024y / 1 / 15}, false},
+    // 00:00 on the Sunday summer time begins is still winter time.
+    {"MidnightBeforeSpring", sys_days{2024y / 3 / 30} + 23h - 1ms, false,
+     sys_days{2024y / 3 / 30} + 23h, false},
+    // 01:59:59.999 MEZ to 03:00 MESZ.
+    {"SpringChange", sys_days{2024y / 3 / 31} + 1h - 1ms, false, sys_days{2024y / 3 / 31} + 1h,
+     true},
+    // Saturday 23:00 MEZ to Sunday 03:00 MESZ.
+    {"OverSpringChange2025", sys_days{2025y / 3 / 29} + 22h, false, sys_days{2025y / 3 / 30} + 1h,
+     true},
+    // 00:00 on the Sunday summer time ends is still summer time.
+    {"MidnightBeforeAutumn", sys_days{2024y / 10 / 26} + 22h - 1ms, true,
+     sys_days{2024y / 10 / 26} + 22h, true},
+    // 02:59:59.999 MESZ back to 02:00 MEZ.
+    {"AutumnChange", sys_days{2024y / 10 / 27} + 1h - 1ms, true, sys_days{2024y / 10 / 27} + 1h,
      false},
-    {"Into1980", At(1979, 12, 31, kLastMillisecond), false, At(1980, 1, 1, 0), false},
-    {"SummerOf1979HasNone", At(1979, 7, 1, 12 * kHour), false, At(1980, 7, 1, 12 * kHour), true},
-    {"BackTo1979", At(1980, 1, 1, 0), false, At(1979, 12, 31, kLastMillisecond), false},
+    // Saturday 23:00 MESZ to Sunday 03:00 MEZ.
+    {"OverAutumnChange2025", sys_days{2025y / 10 / 25} + 21h, true, sys_days{2025y / 10 / 26} + 2h,
+     false},
+    // 1981 to 1995 summer time ended on the last Sunday of September.
+    {"AutumnChange1985", sys_days{1985y / 9 / 29} + 1h - 1ms, true, sys_days{1985y / 9 / 29} + 1h,
+     false},
+    {"Into1980", sys_days{1979y / 12 / 31} + 23h - 1ms, false, sys_days{1979y / 12 / 31} + 23h,
+     false},
+    {"SummerOf1979HasNone", sys_days{1979y / 7 / 1} + 11h, false, sys_days{1980y / 7 / 1} + 10h,
+     true},
+    {"BackTo1979", sys_days{1979y / 12 / 31} + 23h, false, sys_days{1979y / 12 / 31} + 23h - 1ms,
+     false},
 };
 
 inline void PrintTo(const ClockFault& fault, std::ostream* os) {
   *os << fault.Name;
+}
+
+// The millisecond of the day of a clock `hoursAhead` of UTC at the instant.
+inline std::int32_t MillisecondOfDayAt(Instant instant, int hoursAhead) {
+  constexpr std::int64_t kDay = 86'400'000;
+  const std::int64_t ms = instant.time_since_epoch().count() + hoursAhead * 3'600'000LL;
+  return static_cast<std::int32_t>((ms % kDay + kDay) % kDay);
 }
 
 }  // namespace quivendel::robustness

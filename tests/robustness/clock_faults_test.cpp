@@ -1,6 +1,6 @@
-// The picture under a clock that misbehaves (clock_faults.h). Every picture draws,
-// shows the readings the time model gives for the moment it was painted at,
-// and names summer time only as the last activation decided it.
+// The picture under a clock that misbehaves (clock_faults.h). Every picture
+// draws, shows the readings the time model gives for the instant it was
+// painted at, and names summer time exactly as that instant has it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,12 +13,12 @@
 #include "clock_faults.h"
 #include "picture/clock_picture.h"
 #include "support/named_case.h"
+#include "time/central_european_time.h"
 #include "time/clock_reading.h"
 #include "time/clock_texts.h"
 #include "time/day_division.h"
-#include "time/local_clock.h"
+#include "time/local_moment.h"
 #include "time/second_dial.h"
-#include "time/summer_time.h"
 #include "time/text_field.h"
 
 namespace quivendel {
@@ -26,6 +26,7 @@ namespace {
 
 using robustness::ClockFault;
 using robustness::kFaults;
+using robustness::MillisecondOfDayAt;
 
 // hh:mm:ss of a millisecond of the day, shifted by whole hours and wrapped
 // into the day with std::chrono.
@@ -44,40 +45,36 @@ std::string CivilOf(std::int32_t ms, int shiftHours = 0) {
 using FaultParam = std::tuple<ClockFault, SecondDialMode>;
 
 // The window's state around the picture: its three fields, with H = 24 and
-// g = 60 so that every division text is an ordinary hh:mm:ss, the injected
-// clock and the summer-time flag as the last activation left it.
+// g = 60 so that every division text is an ordinary hh:mm:ss, and the
+// instant the clock shows.
 class ClockFaultTest : public testing::TestWithParam<FaultParam> {
  protected:
-  ClockFaultTest() : clock_(Fault().Before) {}
+  ClockFaultTest() : instant_(Fault().Before) {}
 
   const ClockFault& Fault() const { return std::get<0>(GetParam()); }
   SecondDialMode Mode() const { return std::get<1>(GetParam()); }
-
-  void Activate() { summerTime_ = SummerTimeToday(clock_); }
 
   PictureReport Paint() {
     PictureSettings settings;
     settings.Grundzahl = &grundzahl_;
     settings.Tagstunden = &tagstunden_;
     settings.Laenge = &laenge_;
-    settings.Clock = &clock_;
-    settings.SummerTime = summerTime_;
     settings.Mode = Mode();
     fuzz::BoundedCanvas canvas(settings.Width, settings.Height);
-    const PictureReport report = PaintClockPicture(canvas, settings);
+    const PictureReport report = PaintClockPicture(canvas, settings, instant_);
     EXPECT_GT(canvas.Operations(), 0);
     EXPECT_TRUE(canvas.AllInBounds());
     return report;
   }
 
-  // What the time model says both dials show now.
+  // What the time model says both dials show at the instant.
   PictureReport TimeModelReport() {
     const DayDivision division = MakeDayDivision(60, 24);
-    const ClockReading first = ReadClock(TimeOfDayValue(clock_.Now().MillisecondOfDay), division);
+    const CentralEuropeanTime time = CentralEuropeanTimeAt(instant_);
+    const ClockReading first = ReadClock(TimeOfDayValue(time.Wall.MillisecondOfDay), division);
     StringField longitude("13");
-    const ClockReading second =
-        ReadClock(SecondDialValue(clock_, summerTime_, Mode(), longitude), division);
-    return {{summerTime_ ? "MMESZ" : "MMEZ", DivisionText(first, division), CivilText(first)},
+    const ClockReading second = ReadClock(SecondDialValue(time, Mode(), longitude), division);
+    return {{time.SummerTime ? "MMESZ" : "MMEZ", DivisionText(first, division), CivilText(first)},
             DialReport{ModeLabel(), DivisionText(second, division), CivilText(second)}};
   }
 
@@ -99,51 +96,47 @@ class ClockFaultTest : public testing::TestWithParam<FaultParam> {
     EXPECT_EQ(*report.Second, *expected.Second);
   }
 
-  // Independent of the time model: the first dial shows the clock's hh:mm:ss,
-  // in world time the second shows it one or two hours earlier.
-  void ExpectCivilReadings(const PictureReport& report) {
-    const std::int32_t ms = clock_.Now().MillisecondOfDay;
-    EXPECT_EQ(report.First.DivisionText, CivilOf(ms));
-    EXPECT_EQ(report.First.CivilText, CivilOf(ms));
-    if (Mode() != SecondDialMode::Weltzeit) return;
-    EXPECT_EQ(report.Second->CivilText, CivilOf(ms, summerTime_ ? 2 : 1));
+  // Independent of the time model: the label is the hand-checked one, the
+  // first dial shows UTC one or two hours later, in world time the second
+  // shows UTC itself, and local mean time at 13 degrees east is 52 minutes
+  // after world time.
+  void ExpectCivilReadings(const PictureReport& report, bool summerTime) {
+    EXPECT_EQ(report.First.Label, summerTime ? "MMESZ" : "MMEZ");
+    const std::int32_t wall = MillisecondOfDayAt(instant_, summerTime ? 2 : 1);
+    EXPECT_EQ(report.First.DivisionText, CivilOf(wall));
+    EXPECT_EQ(report.First.CivilText, CivilOf(wall));
+    const std::int32_t utc = MillisecondOfDayAt(instant_, 0);
+    if (Mode() == SecondDialMode::Weltzeit) {
+      EXPECT_EQ(report.Second->CivilText, CivilOf(utc));
+    }
+    if (Mode() == SecondDialMode::Ortszeit) {
+      EXPECT_EQ(report.Second->CivilText, CivilOf(utc + 52 * 60'000));
+    }
   }
 
-  void ExpectAll(const PictureReport& report) {
+  void ExpectAll(const PictureReport& report, bool summerTime) {
     ExpectTimeModelReadings(report);
-    ExpectCivilReadings(report);
+    ExpectCivilReadings(report, summerTime);
   }
 
   StringField grundzahl_{"60"};
   StringField tagstunden_{"24"};
   StringField laenge_{"13"};
-  FixedClock clock_;
-  bool summerTime_ = false;
+  Instant instant_;
 };
 
-TEST_P(ClockFaultTest, EveryPictureShowsTheClockAndKeepsTheActivationsSummerTime) {
-  Activate();
-  ASSERT_EQ(summerTime_, Fault().SummerBefore);
-  ExpectAll(Paint());
-
-  clock_.Set(Fault().After);
-  const PictureReport afterJump = Paint();
-  EXPECT_EQ(summerTime_, Fault().SummerBefore) << "changed without an activation";
-  EXPECT_EQ(afterJump.First.Label, Fault().SummerBefore ? "MMESZ" : "MMEZ");
-  ExpectAll(afterJump);
-
-  Activate();
-  EXPECT_EQ(summerTime_, Fault().SummerAfter);
-  const PictureReport afterActivation = Paint();
-  EXPECT_EQ(afterActivation.First.Label, Fault().SummerAfter ? "MMESZ" : "MMEZ");
-  ExpectAll(afterActivation);
+TEST_P(ClockFaultTest, EveryPictureShowsTheInstantAndItsSummerTime) {
+  ExpectAll(Paint(), Fault().SummerBefore);
+  instant_ = Fault().After;
+  ExpectAll(Paint(), Fault().SummerAfter);
+  instant_ = Fault().Before;
+  ExpectAll(Paint(), Fault().SummerBefore);
 }
 
 // A picture never corrects fields that hold valid numbers, whatever the clock.
 TEST_P(ClockFaultTest, ValidFieldsAreNeverWritten) {
-  Activate();
   Paint();
-  clock_.Set(Fault().After);
+  instant_ = Fault().After;
   Paint();
   EXPECT_EQ(grundzahl_.Writes() + tagstunden_.Writes() + laenge_.Writes(), 0);
 }

@@ -1,7 +1,7 @@
 // The window under a clock that misbehaves (clock_faults.h): its own ticks
-// keep showing what the time model reads at each moment, its summer-time
-// flag changes only when the window is activated again, and a tick whose
-// bitmap cannot be made is skipped while the next one draws.
+// keep showing what the time model reads at each instant, summer time
+// included, without waiting for the window to be activated again; and a
+// tick whose bitmap cannot be made is skipped while the next one draws.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,12 +14,14 @@
 #include "clock_faults.h"
 #include "picture/clock_picture.h"
 #include "support/named_case.h"
+#include "time/central_european_time.h"
 #include "time/clock_reading.h"
 #include "time/clock_texts.h"
 #include "time/day_division.h"
-#include "time/local_clock.h"
+#include "time/local_moment.h"
 #include "time/second_dial.h"
 #include "time/text_field.h"
+#include "time/utc_clock.h"
 #include "window/form1.h"
 #include "window/readings_text.h"
 
@@ -57,15 +59,15 @@ class WindowClockFaultTest : public testing::TestWithParam<ClockFault> {
   }
 
   // What the screen reader hears once the window's ticks have painted the
-  // clock's present moment; the window's fields hold their defaults.
+  // clock's present instant, labelled as the fault's table says; the
+  // window's fields hold their defaults.
   std::string ShownAfterTicks(bool summerTime) {
     const DayDivision division = MakeDayDivision(100, 100);
     StringField longitude("13");
+    const CentralEuropeanTime time = CentralEuropeanTimeAt(clock_->Now());
     const PictureReport expected{
-        Dial(summerTime ? "MMESZ" : "MMEZ", TimeOfDayValue(clock_->Now().MillisecondOfDay),
-             division),
-        Dial("MWZ", SecondDialValue(*clock_, summerTime, SecondDialMode::Weltzeit, longitude),
-             division)};
+        Dial(summerTime ? "MMESZ" : "MMEZ", TimeOfDayValue(time.Wall.MillisecondOfDay), division),
+        Dial("MWZ", SecondDialValue(time, SecondDialMode::Weltzeit, longitude), division)};
     const std::string want = ReadingsText(expected);
     // A timeout shows in the caller's comparison of Shown() with want.
     static_cast<void>(QTest::qWaitFor([&] { return Shown() == want; }, kPatienceMs));
@@ -79,15 +81,15 @@ class WindowClockFaultTest : public testing::TestWithParam<ClockFault> {
   QWidget other_;
 };
 
-TEST_P(WindowClockFaultTest, TicksFollowTheClockAndOnlyActivationsSetSummerTime) {
+TEST_P(WindowClockFaultTest, TicksFollowTheClockAndItsSummerTime) {
   const ClockFault& fault = GetParam();
   EXPECT_EQ(Shown(), ShownAfterTicks(fault.SummerBefore));
 
   clock_->Set(fault.After);
-  EXPECT_EQ(Shown(), ShownAfterTicks(fault.SummerBefore)) << "summer time changed by a tick";
+  EXPECT_EQ(Shown(), ShownAfterTicks(fault.SummerAfter)) << "a tick kept the old summer time";
 
   Reactivate();
-  EXPECT_EQ(Shown(), ShownAfterTicks(fault.SummerAfter)) << "activation did not set summer time";
+  EXPECT_EQ(Shown(), ShownAfterTicks(fault.SummerAfter)) << "activation changed the picture";
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, WindowClockFaultTest, testing::ValuesIn(kFaults),
@@ -120,7 +122,8 @@ constexpr TickSize kTickSizes[] = {
 // Not shown, so that no layout moves the paint box: each tick paints at the
 // size the test gives it.
 TEST(WindowBitmapTest, ATickWithoutABitmapIsSkippedAndTheNextDraws) {
-  const auto clock = std::make_shared<FixedClock>(LocalMoment{{2024, 1, 15}, 43'200'000});
+  const auto clock = std::make_shared<FixedClock>(
+      std::chrono::sys_days{std::chrono::year{2024} / 1 / 15} + std::chrono::hours{11});
   TForm1 form(clock);
   for (const TickSize& size : kTickSizes) {
     form.PaintBox1->resize(size.Width, size.Height);

@@ -14,7 +14,7 @@
 #include "time/clock_reading.h"
 #include "time/clock_texts.h"
 #include "time/day_division.h"
-#include "time/local_clock.h"
+#include "time/local_moment.h"
 
 namespace quivendel {
 namespace {

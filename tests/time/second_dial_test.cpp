@@ -1,5 +1,6 @@
 // The times of the second dial: world time, local sidereal time and local
-// mean time, and how the dial's value is read from clock and field.
+// mean time, and how the dial's value follows from the first dial's time
+// and the field.
 #include "time/second_dial.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,10 @@
 #include <vector>
 
 #include "support/named_case.h"
+#include "time/central_european_time.h"
 #include "time/clock_reading.h"
 #include "time/clock_texts.h"
-#include "time/local_clock.h"
+#include "time/local_moment.h"
 #include "time/text_field.h"
 
 namespace quivendel {
@@ -194,11 +196,14 @@ TEST(WorldTimeTest, ShortlyAfterMidnightIsNegative) {
 
 class LocalMeanTimeTest : public testing::TestWithParam<ShiftCase> {};
 
-TEST_P(LocalMeanTimeTest, OneHourPerFifteenDegreesFromTheZoneMeridian) {
+TEST_P(LocalMeanTimeTest, WorldTimePlusOneHourPerFifteenDegreesEast) {
   const ShiftCase& c = GetParam();
-  EXPECT_EQ(ShownAs(LocalMeanTimeValue(TimeOfDayValue(c.localMs), c.longitude)), c.shown);
+  EXPECT_EQ(ShownAs(LocalMeanTimeValue(TimeOfDayValue(c.localMs), c.longitude, c.summerTime)),
+            c.shown);
 }
 
+// In winter the local time is world time + 1 h, in summer world time + 2 h;
+// local mean time is world time + L/15 h in both.
 INSTANTIATE_TEST_SUITE_P(
     Longitudes, LocalMeanTimeTest,
     testing::Values(ShiftCase{"ZoneMeridian", 12 * kHour, false, 15, "12:00:00"},
@@ -207,15 +212,38 @@ INSTANTIATE_TEST_SUITE_P(
                     ShiftCase{"Greenwich", 12 * kHour, false, 0, "11:00:00"},
                     ShiftCase{"DateLineEast", 12 * kHour, false, 180, "23:00:00"},
                     ShiftCase{"DateLineWest", 12 * kHour, false, -180, "23:00:00"},
-                    ShiftCase{"Quarter", 12 * kHour + 1, false, 14, "11:56:00"}),
+                    ShiftCase{"Quarter", 12 * kHour + 1, false, 14, "11:56:00"},
+                    ShiftCase{"SummerZoneMeridian", 12 * kHour, true, 15, "11:00:00"},
+                    ShiftCase{"SummerDefaultLongitude", 12 * kHour, true, 13, "10:52:00"},
+                    ShiftCase{"SummerGreenwich", 12 * kHour, true, 0, "10:00:00"},
+                    ShiftCase{"SummerAfterMidnight", kHour / 2, true, 15, "23:30:00"},
+                    ShiftCase{"SummerDateLineEast", 12 * kHour, true, 180, "22:00:00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The dial's value on a fixed clock: the moment, summer time, the mode, the
-// text of the longitude field before and after, and the time shown.
+// Every longitude, both seasons, times of day all round the clock: local
+// mean time is world time (the local time less 1 h, or 2 h in summer) plus
+// 4 minutes a degree, to the millisecond, counted in whole milliseconds.
+TEST(LocalMeanTimeSweep, IsWorldTimePlusFourMinutesADegree) {
+  constexpr std::int64_t kDayMs = 86'400'000;
+  for (const bool summerTime : {false, true}) {
+    const std::int64_t aheadOfUtc = summerTime ? 2 * kHour : kHour;
+    for (std::int32_t longitude = kMinLongitude; longitude <= kMaxLongitude; ++longitude) {
+      for (std::int32_t localMs = 0; localMs < kDayMs; localMs += 7 * 60'000 + 13'001) {
+        const std::int64_t want =
+            ((localMs - aheadOfUtc + longitude * 240'000LL) % kDayMs + kDayMs) % kDayMs;
+        const ClockValue v = LocalMeanTimeValue(TimeOfDayValue(localMs), longitude, summerTime);
+        ASSERT_EQ(MillisecondOfDay(DecodeClockValue(v)), want)
+            << localMs << " ms, " << longitude << " degrees, summer " << summerTime;
+      }
+    }
+  }
+}
+
+// The dial's value at an instant: the mode, the text of the longitude field
+// before and after, and the time shown.
 struct DialCase {
   const char* name;
-  LocalMoment moment;
-  bool summerTime;
+  std::chrono::sys_time<std::chrono::milliseconds> utc;
   SecondDialMode mode;
   const char* typed;
   const char* fieldAfter;
@@ -226,68 +254,42 @@ class SecondDialValueTest : public testing::TestWithParam<DialCase> {};
 
 TEST_P(SecondDialValueTest, ShowsTheModesTimeAndReadsTheFieldOnlyWhenNeeded) {
   const DialCase& c = GetParam();
-  const FixedClock clock(c.moment);
   StringField field(c.typed);
-  EXPECT_EQ(ShownAs(SecondDialValue(clock, c.summerTime, c.mode, field)), c.shown);
+  EXPECT_EQ(ShownAs(SecondDialValue(CentralEuropeanTimeAt(c.utc), c.mode, field)), c.shown);
   EXPECT_EQ(field.Text(), c.fieldAfter);
   EXPECT_EQ(field.Writes(), std::string(c.typed) == c.fieldAfter ? 0 : 1);
 }
 
-constexpr LocalMoment At(std::int32_t y, std::int32_t m, std::int32_t d, std::int32_t ms) {
-  return {{y, m, d}, ms};
-}
-
 using enum SecondDialMode;
+using namespace std::chrono_literals;
+using std::chrono::January;
+using std::chrono::July;
+using std::chrono::sys_days;
 
 // Sidereal rows, by the IAU expression: 2000-01-01 0 h UT is 06:39:52 at
 // Greenwich and 07:31:52 at 13 degrees east; 23:30 UT is 06:13:43 at Greenwich.
 INSTANTIATE_TEST_SUITE_P(
     Modes, SecondDialValueTest,
-    testing::Values(DialCase{"WorldTimeLeavesABadFieldAlone", At(2024, 1, 15, 12 * kHour), false,
+    testing::Values(DialCase{"WorldTimeLeavesABadFieldAlone", sys_days{2024y / January / 15} + 11h,
                              Weltzeit, "abc", "abc", "11:00:00"},
-                    DialCase{"WorldTimeInSummer", At(2024, 7, 15, 12 * kHour), true, Weltzeit,
+                    DialCase{"WorldTimeInSummer", sys_days{2024y / July / 15} + 10h, Weltzeit,
                              "-999", "-999", "10:00:00"},
-                    DialCase{"WorldTimeAfterMidnight", At(2024, 1, 15, kHour / 2), false, Weltzeit,
-                             "13", "13", "23:30:00"},
-                    DialCase{"MeanTimeDefault", At(2024, 1, 15, 12 * kHour), false, Ortszeit, "13",
-                             "13", "11:52:00"},
-                    DialCase{"MeanTimeIgnoresSummer", At(2024, 7, 15, 12 * kHour), true, Ortszeit,
+                    DialCase{"WorldTimeAfterMidnight", sys_days{2024y / January / 14} + 23h + 30min,
+                             Weltzeit, "13", "13", "23:30:00"},
+                    DialCase{"MeanTimeDefault", sys_days{2024y / January / 15} + 11h, Ortszeit,
                              "13", "13", "11:52:00"},
-                    DialCase{"MeanTimeClampsTheField", At(2024, 1, 15, 12 * kHour), false, Ortszeit,
-                             "-200", "-180", "23:00:00"},
-                    DialCase{"SiderealAtMillennium", At(2000, 1, 1, kHour), false, Sternzeit, "13",
+                    DialCase{"MeanTimeInSummer", sys_days{2024y / July / 15} + 10h, Ortszeit, "13",
+                             "13", "10:52:00"},
+                    DialCase{"MeanTimeClampsTheField", sys_days{2024y / January / 15} + 11h,
+                             Ortszeit, "-200", "-180", "23:00:00"},
+                    DialCase{"SiderealAtMillennium", sys_days{2000y / January / 1}, Sternzeit, "13",
                              "13", "07:31:52"},
-                    DialCase{"SiderealCorrectsTheField", At(2000, 1, 1, kHour), false, Sternzeit,
+                    DialCase{"SiderealCorrectsTheField", sys_days{2000y / January / 1}, Sternzeit,
                              "abc", "0", "06:39:52"},
-                    DialCase{"SiderealShortlyAfterMidnight", At(2000, 1, 2, kHour / 2), false,
-                             Sternzeit, "0", "0", "06:13:43"}),
+                    DialCase{"SiderealShortlyAfterMidnight",
+                             sys_days{2000y / January / 1} + 23h + 30min, Sternzeit, "0", "0",
+                             "06:13:43"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// A clock that moves on by a step every time it is read.
-class TickingClock final : public LocalClock {
- public:
-  TickingClock(LocalMoment start, std::int32_t stepMs) : next_(start), step_(stepMs) {}
-  LocalMoment Now() const override {
-    const LocalMoment now = next_;
-    next_.MillisecondOfDay += step_;
-    ++reads_;
-    return now;
-  }
-  int Reads() const { return reads_; }
-
- private:
-  mutable LocalMoment next_;
-  std::int32_t step_;
-  mutable int reads_ = 0;
-};
-
-TEST(SecondDialValueTest, MeanTimeReadsTheClockAnew) {
-  // The world-time step reads 12:00:00, the mean-time step 12:00:01.
-  TickingClock clock(At(2024, 1, 15, 12 * kHour), 1000);
-  StringField field("15");
-  EXPECT_EQ(ShownAs(SecondDialValue(clock, false, Ortszeit, field)), "12:00:01");
-  EXPECT_EQ(clock.Reads(), 2);
-}
 
 }  // namespace
 }  // namespace quivendel

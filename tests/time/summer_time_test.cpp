@@ -1,5 +1,5 @@
-// Summer time by calendar day, against the last Sundays of std::chrono's
-// calendar.
+// Summer time by instant: the year's span against the last Sundays of
+// std::chrono's calendar, and the instants either side of each change.
 #include "time/summer_time.h"
 
 #include <gtest/gtest.h>
@@ -9,79 +9,74 @@
 #include <string>
 
 #include "support/named_case.h"
-#include "time/local_clock.h"
 
 namespace quivendel {
 namespace {
 
 using namespace std::chrono;
 
-LocalDate DateOf(const year_month_day& ymd) {
-  return {static_cast<int>(ymd.year()), static_cast<std::int32_t>(unsigned{ymd.month()}),
-          static_cast<std::int32_t>(unsigned{ymd.day()})};
+// 01:00 UTC on the last Sunday of the month, by std::chrono.
+Instant LastSundayAtOneUtc(int y, month m) {
+  return sys_days{year_month_weekday_last{year{y}, m, Sunday[last]}} + hours{1};
 }
 
-// From the whole last Sunday of March to the end of the Saturday before the
-// last Sunday of October.
-std::string Printed(const LocalDate& d) {
-  return std::to_string(d.Year) + '-' + std::to_string(d.Month) + '-' + std::to_string(d.Day);
-}
-
-bool ChronoSummerTime(const year_month_day& ymd) {
-  const sys_days day{ymd};
-  const sys_days begins{year_month_weekday_last{ymd.year(), March, Sunday[last]}};
-  const sys_days ends{year_month_weekday_last{ymd.year(), October, Sunday[last]}};
-  return day >= begins && day < ends;
-}
-
-TEST(SummerTimeTest, EveryDayFrom1980To2100AgreesWithChrono) {
-  const sys_days last{year{2100} / December / 31};
-  for (sys_days day{year{1980} / January / 1}; day <= last; day += days{1}) {
-    const year_month_day ymd{day};
-    ASSERT_EQ(SummerTimeOn(DateOf(ymd)), ChronoSummerTime(ymd)) << Printed(DateOf(ymd));
+TEST(SummerTimeTest, EveryYearFrom1981To2400ChangesOnLastSundays) {
+  for (int y = 1981; y <= 2400; ++y) {
+    const std::optional<SummerTimeSpan> span = SummerTimeOf(y);
+    ASSERT_TRUE(span) << y;
+    EXPECT_EQ(span->Begins, LastSundayAtOneUtc(y, March)) << y;
+    EXPECT_EQ(span->Ends, LastSundayAtOneUtc(y, y <= 1995 ? September : October)) << y;
   }
 }
 
-TEST(SummerTimeTest, NoDayBefore1980HasIt) {
-  const sys_days last{year{1979} / December / 31};
-  for (sys_days day{year{1900} / January / 1}; day <= last; day += days{1}) {
-    const year_month_day ymd{day};
-    ASSERT_FALSE(SummerTimeOn(DateOf(ymd))) << Printed(DateOf(ymd));
+TEST(SummerTimeTest, NoYearBefore1980HasIt) {
+  for (int y = -400; y < 1980; ++y) EXPECT_FALSE(SummerTimeOf(y)) << y;
+}
+
+// The instants around each change, one millisecond either side, for every
+// year with summer time up to 2100; and mid-winter, mid-summer.
+TEST(SummerTimeTest, InForceFromTheBeginningUpToTheEnd) {
+  for (int y = 1980; y <= 2100; ++y) {
+    const SummerTimeSpan span = *SummerTimeOf(y);
+    EXPECT_FALSE(SummerTimeAt(span.Begins - milliseconds{1})) << y;
+    EXPECT_TRUE(SummerTimeAt(span.Begins)) << y;
+    EXPECT_TRUE(SummerTimeAt(span.Ends - milliseconds{1})) << y;
+    EXPECT_FALSE(SummerTimeAt(span.Ends)) << y;
+    EXPECT_FALSE(SummerTimeAt(sys_days{year{y} / January / 15})) << y;
+    EXPECT_TRUE(SummerTimeAt(sys_days{year{y} / July / 15})) << y;
+    EXPECT_FALSE(SummerTimeAt(sys_days{year{y} / December / 31} + hours{23})) << y;
   }
 }
 
-// A date and whether it has summer time, checked against a printed calendar.
-struct DayCase {
+// A change and the UTC instant it happens at, from the calendar.
+struct ChangeCase {
   const char* name;
-  LocalDate date;
-  bool summerTime;
+  int year;
+  bool begins;  // or ends
+  sys_time<hours> at;
 };
 
-class SummerTimeDayTest : public testing::TestWithParam<DayCase> {};
+class SummerTimeChangeTest : public testing::TestWithParam<ChangeCase> {};
 
-TEST_P(SummerTimeDayTest, TodayOnAFixedClock) {
-  const DayCase& c = GetParam();
-  EXPECT_EQ(SummerTimeOn(c.date), c.summerTime);
-  const FixedClock clock({c.date, 12 * 3'600'000});
-  EXPECT_EQ(SummerTimeToday(clock), c.summerTime);
+TEST_P(SummerTimeChangeTest, FallsAtOneUtcOnItsDay) {
+  const ChangeCase& c = GetParam();
+  const SummerTimeSpan span = *SummerTimeOf(c.year);
+  EXPECT_EQ(c.begins ? span.Begins : span.Ends, c.at);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, SummerTimeDayTest,
-                         testing::Values(DayCase{"Saturday30March2024", {2024, 3, 30}, false},
-                                         DayCase{"Sunday31March2024", {2024, 3, 31}, true},
-                                         DayCase{"Saturday26October2024", {2024, 10, 26}, true},
-                                         DayCase{"Sunday27October2024", {2024, 10, 27}, false},
-                                         DayCase{"Saturday29March2025", {2025, 3, 29}, false},
-                                         DayCase{"Sunday30March2025", {2025, 3, 30}, true},
-                                         DayCase{"Saturday25October2025", {2025, 10, 25}, true},
-                                         DayCase{"Sunday26October2025", {2025, 10, 26}, false},
-                                         DayCase{"July1979", {1979, 7, 15}, false},
-                                         DayCase{"Last1979", {1979, 12, 31}, false},
-                                         DayCase{"First1980", {1980, 1, 1}, false},
-                                         DayCase{"April1980", {1980, 4, 6}, true},
-                                         DayCase{"January", {2024, 1, 15}, false},
-                                         DayCase{"December", {2024, 12, 31}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SummerTimeChangeTest,
+    testing::Values(
+        // 1980: the first Sunday of April, the last of September.
+        ChangeCase{"Begins1980", 1980, true, sys_days{1980y / April / 6} + 1h},
+        ChangeCase{"Ends1980", 1980, false, sys_days{1980y / September / 28} + 1h},
+        ChangeCase{"Ends1995", 1995, false, sys_days{1995y / September / 24} + 1h},
+        ChangeCase{"Ends1996", 1996, false, sys_days{1996y / October / 27} + 1h},
+        ChangeCase{"Begins2024", 2024, true, sys_days{2024y / March / 31} + 1h},
+        ChangeCase{"Ends2024", 2024, false, sys_days{2024y / October / 27} + 1h},
+        ChangeCase{"Begins2025", 2025, true, sys_days{2025y / March / 30} + 1h},
+        ChangeCase{"Ends2025", 2025, false, sys_days{2025y / October / 26} + 1h}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quivendel

@@ -13,14 +13,38 @@
 
 #include "form1_probe.h"
 #include "hub_pixels.h"
-#include "time/local_clock.h"
+#include "time/utc_clock.h"
 #include "window/form1.h"
 #include "window_test_classes.h"
 
 namespace quivendel {
 namespace {
 
-constexpr LocalMoment kWinterNoon{{2024, 1, 15}, 12 * 3600 * 1000};
+using namespace std::chrono;
+
+// 15 January 2024, 12:00 in Berlin.
+constexpr Instant kWinterNoon = sys_days{2024y / January / 15} + 11h;
+
+// Stands at an instant; once told to step, each reading is an hour after the
+// one before.
+class SteppingClock final : public UtcClock {
+ public:
+  explicit SteppingClock(Instant start) : next_(start) {}
+  Instant Now() const override {
+    ++reads_;
+    const Instant now = next_;
+    if (stepping_) next_ += hours{1};
+    return now;
+  }
+  void Step(bool stepping) { stepping_ = stepping; }
+  void Set(Instant instant) { next_ = instant; }
+  int Reads() const { return reads_; }
+
+ private:
+  mutable Instant next_;
+  mutable int reads_ = 0;
+  bool stepping_ = false;
+};
 
 const QString kSvg = QStringLiteral("image/svg+xml");
 const QString kPng = QStringLiteral("image/png");
@@ -56,12 +80,12 @@ bool HasText(const QByteArray& svg, const char* text) {
 class CopyTest : public QObject {
   Q_OBJECT
 
-  std::shared_ptr<FixedClock> clock_;
+  std::shared_ptr<SteppingClock> clock_;
   std::unique_ptr<TForm1> form_;
 
  private slots:
   void init() {
-    clock_ = std::make_shared<FixedClock>(kWinterNoon);
+    clock_ = std::make_shared<SteppingClock>(kWinterNoon);
     form_ = std::make_unique<TForm1>(clock_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -136,6 +160,25 @@ class CopyTest : public QObject {
     QCOMPARE(form_->se_tagstunden->lineEdit()->text(), QStringLiteral("1"));
     QCOMPARE(form_->se_laenge->lineEdit()->text(), QStringLiteral("0"));
     QCOMPARE(TForm1Probe::LastReport(*form_).Second->Label, std::string("MSZ"));
+  }
+
+  // SVG and PNG show one instant, read once, even from a clock that moves an
+  // hour at every reading: the PNG is the screen's picture of that instant,
+  // pixel for pixel, and the SVG names its time.
+  void svgAndPngShowTheSameInstant() {
+    const Instant copied = kWinterNoon + 3h;  // 15:00 MEZ, 62:50:00
+    clock_->Set(copied);
+    clock_->Step(true);
+    const int readsBefore = clock_->Reads();
+    form_->kopieren1Click();
+    QCOMPARE(clock_->Reads(), readsBefore + 1);
+    clock_->Step(false);
+    clock_->Set(copied);
+    const QImage screen = form_->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(CopiedPng().convertToFormat(QImage::Format_RGB32), screen);
+    QVERIFY(HasText(CopiedSvg(), "15:00:00"));
+    QVERIFY(HasText(CopiedSvg(), "62:50:00"));
+    QVERIFY(HasText(CopiedSvg(), "14:00:00"));  // world time
   }
 
   // The menu item and Strg+C reach the same command.

@@ -16,20 +16,21 @@
 #include "form1_probe.h"
 #include "hub_pixels.h"
 #include "line_recorder.h"
-#include "time/local_clock.h"
+#include "time/utc_clock.h"
 #include "window/form1.h"
 #include "window_test_classes.h"
 
 namespace quivendel {
 namespace {
 
-constexpr std::int32_t kNoon = 12 * 3600 * 1000;
-// A winter noon: the dials read MMEZ 50:00:00 and MWZ 45:83:33.
-constexpr LocalMoment kWinterNoon{{2024, 1, 15}, kNoon};
-constexpr LocalMoment kSummerNoon{{2024, 7, 15}, kNoon};
+using namespace std::chrono;
+
+// A winter noon in Berlin: the dials read MMEZ 50:00:00 and MWZ 45:83:33.
+constexpr Instant kWinterNoon = sys_days{2024y / January / 15} + 11h;
+constexpr Instant kSummerNoon = sys_days{2024y / July / 15} + 10h;
 // 03:00 in winter: the hour hand of the first dial stands at an eighth of
 // the day, clear of the texts above and below the centre.
-constexpr LocalMoment kWinterThree{{2024, 1, 15}, 3 * 3600 * 1000};
+constexpr Instant kWinterThree = sys_days{2024y / January / 15} + 2h;
 
 const QColor kWhite(255, 255, 255);
 
@@ -79,8 +80,8 @@ class Form1Test : public QObject {
   std::shared_ptr<FixedClock> clock_;
   std::unique_ptr<TForm1> form_;
 
-  void Open(LocalMoment moment = kWinterNoon) {
-    clock_ = std::make_shared<FixedClock>(moment);
+  void Open(Instant instant = kWinterNoon) {
+    clock_ = std::make_shared<FixedClock>(instant);
     form_ = std::make_unique<TForm1>(clock_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -344,24 +345,25 @@ class Form1Test : public QObject {
     QCOMPARE(TForm1Probe::LastReport(*form_).First.Label, std::string("MMESZ"));
   }
 
-  // On every activation, not only the first: a window that comes back
-  // after the change of season shows the new one.
-  void everyActivationComputesItAgain() {
+  // Every picture follows the clock into the new season, with no
+  // activation: the label, world time and the flag itself.
+  void everyPictureFollowsTheSeason() {
     Open(kWinterNoon);
     Activate();
     QVERIFY(!TForm1Probe::SummerTime(*form_));
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
     clock_->Set(kSummerNoon);
-    Activate();
-    QVERIFY(TForm1Probe::SummerTime(*form_));
     form_->PaintBox1->repaint();
     QCOMPARE(TForm1Probe::LastReport(*form_).First.Label, std::string("MMESZ"));
+    QCOMPARE(TForm1Probe::LastReport(*form_).Second->CivilText, std::string("10:00:00"));
+    QVERIFY(TForm1Probe::SummerTime(*form_));
+    clock_->Set(kWinterNoon);
+    form_->PaintBox1->repaint();
+    QCOMPARE(TForm1Probe::LastReport(*form_).First.Label, std::string("MMEZ"));
+    QVERIFY(!TForm1Probe::SummerTime(*form_));
   }
 
-  void summerTimeWaitsForTheFirstActivation() {
+  // Never shown, never activated, never painted: the flag keeps its start.
+  void summerTimeStartsUnset() {
     clock_ = std::make_shared<FixedClock>(kSummerNoon);
     const TForm1 hidden(clock_);
     QVERIFY(!TForm1Probe::SummerTime(hidden));
@@ -453,7 +455,7 @@ class Form1Test : public QObject {
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form_->PaintBox1);
     QVERIFY(box != nullptr);
     QCOMPARE(box->text(QAccessible::Name), readings);
-    clock_->Set({{2024, 1, 15}, kNoon + 3600 * 1000});
+    clock_->Set(kWinterNoon + 1h);
     form_->PaintBox1->repaint();
     QVERIFY(
         form_->PaintBox1->accessibleName().startsWith(QStringLiteral("MMEZ 54:16:66, 13:00:00")));

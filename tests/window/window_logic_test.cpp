@@ -1,5 +1,5 @@
 // The window's rules that need no window: spin-arrow steps, the pacing of
-// redraws, the copy's physical size, replayed moments, the readings line.
+// redraws, the copy's physical size, the readings line.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,7 +15,6 @@
 #include "window/copy_frame.h"
 #include "window/readings_text.h"
 #include "window/refresh_schedule.h"
-#include "window/replay_clock.h"
 #include "window/up_down.h"
 
 namespace quivendel {
@@ -187,33 +186,6 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{472, {1280, 338}, 12464},  // 12463.75
         // A screen that does not tell its size.
         FrameCase{940, {0, 508}, std::nullopt}, FrameCase{940, {1920, 0}, std::nullopt}));
-
-// --- Replayed moments ---------------------------------------------------
-
-// Each reading is one millisecond later than the one before.
-class TickingClock final : public LocalClock {
- public:
-  LocalMoment Now() const override { return {{2024, 7, 1}, ++reads_}; }
-  int Reads() const { return reads_; }
-
- private:
-  mutable int reads_ = 0;
-};
-
-TEST(ReplayClock, TheSecondPassSeesTheFirstPassesMoments) {
-  const TickingClock source;
-  ReplayClock replay(source);
-  const int first = replay.Now().MillisecondOfDay;
-  const int second = replay.Now().MillisecondOfDay;
-  EXPECT_LT(first, second);
-  replay.Rewind();
-  EXPECT_EQ(replay.Now().MillisecondOfDay, first);
-  EXPECT_EQ(replay.Now().MillisecondOfDay, second);
-  EXPECT_EQ(source.Reads(), 2);
-  // Past what was noted, the clock is read again.
-  EXPECT_GT(replay.Now().MillisecondOfDay, second);
-  EXPECT_EQ(source.Reads(), 3);
-}
 
 // --- The readings line ---------------------------------------------------
 

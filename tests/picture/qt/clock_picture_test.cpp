@@ -10,37 +10,37 @@
 #include "pixels.h"
 #include "support/named_case.h"
 #include "svg_elements.h"
-#include "time/local_clock.h"
 #include "time/text_field.h"
+#include "time/utc_clock.h"
 
 namespace quivendel {
 namespace {
 
 constexpr QSize kWindowPicture(940, 495);
-// 15 January 2024, 12:00:00.000: the hands of the local dial lie on the
+// 15 January 2024, 12:00:00.000 in Berlin: the hands of the first dial lie on the
 // horizontal through its centre.
-constexpr LocalMoment kNoon{{2024, 1, 15}, 12 * 3600 * 1000};
+constexpr Instant kNoon =
+    std::chrono::sys_days{std::chrono::year{2024} / std::chrono::January / 15} +
+    std::chrono::hours{11};
 
 // The window's settings at start, at a fixed moment, for a picture size.
 class Window {
  public:
-  explicit Window(QSize size) : clock_(kNoon) {
+  explicit Window(QSize size) {
     settings_.Grundzahl = &grundzahl_;
     settings_.Tagstunden = &tagstunden_;
     settings_.Laenge = &laenge_;
-    settings_.Clock = &clock_;
     settings_.Width = size.width();
     settings_.Height = size.height();
   }
   PaintFunction Paint() {
-    return [this](TCanvas& canvas) { PaintClockPicture(canvas, settings_); };
+    return [this](TCanvas& canvas) { PaintClockPicture(canvas, settings_, kNoon); };
   }
 
  private:
   StringField grundzahl_{"100"};
   StringField tagstunden_{"100"};
   StringField laenge_{"13"};
-  FixedClock clock_;
   PictureSettings settings_;
 };
 

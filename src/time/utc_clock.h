@@ -1,0 +1,35 @@
+// The computer's clock as an instant: milliseconds of UTC since 1970,
+// without any time zone. Everything one picture shows comes from one reading.
+#pragma once
+
+#include <chrono>
+
+namespace quivendel {
+
+// UTC milliseconds since 1970-01-01T00:00:00Z, a signed 64-bit count.
+using Instant = std::chrono::sys_time<std::chrono::milliseconds>;
+
+class UtcClock {
+ public:
+  virtual ~UtcClock() = default;
+  virtual Instant Now() const = 0;
+};
+
+// The operating system's real-time clock (CLOCK_REALTIME).
+class SystemClock final : public UtcClock {
+ public:
+  Instant Now() const override;
+};
+
+// A clock that always shows the same instant (tests, quivendel-render --at).
+class FixedClock final : public UtcClock {
+ public:
+  explicit FixedClock(Instant instant) : instant_(instant) {}
+  Instant Now() const override { return instant_; }
+  void Set(Instant instant) { instant_ = instant; }
+
+ private:
+  Instant instant_;
+};
+
+}  // namespace quivendel
