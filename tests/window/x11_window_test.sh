@@ -15,46 +15,8 @@ readonly convert=/usr/bin/convert  # ImageMagick's own
 
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
-work=$(mktemp -d)
-pids=()
-
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  screenshot "FAILED-$(date +%H%M%S)" || true
-  exit 1
-}
-
-# Waits until the command succeeds, up to the time-out.
-wait_for() {
-  local what=$1
-  shift
-  local deadline=$((SECONDS + timeout_s))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS < deadline)) || fail "timed out waiting for $what"
-    sleep 0.05
-  done
-}
-
-# --- the X server, on a display number it picks itself -------------------
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-wait_for "Xvfb to start" test -s "$work/display"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-wait_for "the X server" xdpyinfo
-
-screenshot() {
-  import -window root "$artifacts/$1.png"
-}
+# shellcheck source=tests/window/x11_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x11_session.sh"
 
 # The colour of one screen pixel as "r,g,b".
 pixel() {
