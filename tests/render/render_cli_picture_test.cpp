@@ -77,6 +77,8 @@ const SizeCase kSizeCases[] = {
     {"OnePixel", {"--size", "1x1"}, 1, 1},
     {"RadiusZero", {"--size", "940x41"}, 940, 41},
     {"TallAndNarrow", {"--size=83x600"}, 83, 600},
+    // The largest size --help offers, in every format (a 1 GiB bitmap).
+    {"Largest", {"--size", "16384x16384"}, 16384, 16384},
 };
 
 class PictureSize : public testing::TestWithParam<SizeCase> {};

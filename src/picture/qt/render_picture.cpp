@@ -10,8 +10,9 @@
 namespace quivendel {
 namespace {
 
-// The largest bitmap made, in bytes: Qt's own limit for images it reads.
-constexpr qint64 kMaxImageBytes = qint64{256} << 20;
+// The largest bitmap made, in bytes: 16384 x 16384 pixels, the largest
+// picture quivendel-render offers, at 4 bytes a pixel (1 GiB).
+constexpr qint64 kMaxImageBytes = qint64{1024} << 20;
 constexpr qint64 kBytesPerPixel = 4;
 
 constexpr int kSvgPixelsPerInch = 96;

@@ -40,6 +40,7 @@ const BitmapCase kBitmapCases[] = {
     {"NoHeight", {940, 0}, 1, {}},
     {"Negative", {-5, 5}, 1, {}},
     {"NoRatio", {10, 10}, 0, {}},
+    {"BeyondTheLargestPicture", {16384, 16385}, 1, {}},
     {"TooLarge", {100000, 100000}, 1, {}},
     {"TooLargeAtRatio", {20000, 20000}, 4, {}},
 };
