@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/command_line_window.h"
+#include "render/escaped_text.h"
 #include "render/output_file.h"
 #include "render/text_readout.h"
 #include "render/usage.h"
@@ -13,8 +14,10 @@
 namespace quivendel {
 namespace {
 
+// One line on standard error, whatever the texts from the command line in
+// the message hold.
 void PrintDiagnostic(const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n", kProgramName, message.c_str());
+  std::fprintf(stderr, "%s: %s\n", kProgramName, EscapedText(message).c_str());
 }
 
 // The result's bytes for the chosen format.

@@ -81,6 +81,11 @@ const ErrorCase kErrorCases[] = {
     {"SizeTooSmall", {"--size", "0x495"}, "ungültige Bildgröße „0x495“"},
     {"SizeTooLarge", {"--size", "940x16385"}, "ungültige Bildgröße „940x16385“"},
     {"MalformedSize", {"--size", "big"}, "ungültige Bildgröße „big“"},
+    // Control characters from the command line are shown escaped.
+    {"LineBreakAndEscapeInAValue",
+     {"--mode", "welt\nzeit\x1b[0m"},
+     "unbekannte Anzeige „welt\\nzeit\\x1b[0m“"},
+    {"TabInAnOption", {"--no\tlabels"}, "unbekannte Option „--no\\tlabels“"},
 };
 
 class CommandLineError : public ExistingOutput, public testing::WithParamInterface<ErrorCase> {};

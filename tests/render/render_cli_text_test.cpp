@@ -172,6 +172,11 @@ const CorrectionCase kCorrectionCases[] = {
      {"--longitude", "-200", "--mode", "sternzeit", "--at", "2000-01-01T01:00:00"},
      "MMEZ 04:16:66 01:00:00\nMSZ 77:76:88 18:39:52\n",  // twelve hours from J2000's value
      "quivendel-render: Feld „geogr.Länge“: statt „-200“ gilt -180\n"},
+    // The typed text is shown with its line break escaped: still one line.
+    {"TypedTextWithALineBreak",
+     {"--base", "6\n0", "--at", "2024-01-15T12:00:00", "--one-dial"},
+     "MMEZ 50:00:00 12:00:00\n",
+     "quivendel-render: Feld „Grundzahl“: statt „6\\n0“ gilt 6\n"},
     {"LongitudeUnreadInWeltzeit",
      {"--longitude", "abc", "--at", "2024-01-15T12:00:00"},
      "MMEZ 50:00:00 12:00:00\nMWZ 45:83:33 11:00:00\n",

@@ -1,0 +1,67 @@
+#include "render/escaped_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/named_case.h"
+
+namespace quivendel {
+namespace {
+
+// Columns: a name for the row; a text from the command line; how a message
+// shows it.
+struct EscapeCase {
+  const char* Name;
+  std::string Text;
+  std::string Shown;
+};
+
+const EscapeCase kEscapeCases[] = {
+    {"PlainText", "clock.png", "clock.png"},
+    {"UmlautsAndQuotationMarks", "„Länge“ ß €", "„Länge“ ß €"},
+    {"LineBreak", "13\n", "13\\n"},
+    {"TabAndCarriageReturn", "a\tb\rc", "a\\tb\\rc"},
+    {"TerminalEscapeSequence", "\x1b[31mrot", "\\x1b[31mrot"},
+    {"OtherC0Controls", std::string("\x01\x1f", 2), "\\x01\\x1f"},
+    {"Delete", "a\x7f", "a\\x7f"},
+    {"NextLineC1",
+     "a\xc2\x85"
+     "b",
+     "a\\xc2\\x85b"},
+    {"CsiC1",
+     "\xc2\x9b"
+     "31m",
+     "\\xc2\\x9b31m"},
+    // U+00A0 and U+00E4 share the lead byte of the C1 controls.
+    {"LeadByteOfPrintableCharacters", "\xc2\xa0\xc3\xa4", "\xc2\xa0\xc3\xa4"},
+    {"LeadByteAtTheEnd", "a\xc2", "a\xc2"},
+    {"Backslash", "C:\\n", "C:\\\\n"},
+    {"Empty", "", ""},
+};
+
+class Escape : public testing::TestWithParam<EscapeCase> {};
+
+TEST_P(Escape, ShowsControlCharactersAsEscapes) {
+  EXPECT_EQ(EscapedText(GetParam().Text), GetParam().Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Escape, testing::ValuesIn(kEscapeCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Every single byte: what is shown is one line of printable ASCII or bytes
+// from 0xa0 up, and escapes only what must be.
+TEST(Escape, NoByteLeavesAControlCharacter) {
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string shown = EscapedText(std::string(1, static_cast<char>(byte)));
+    for (const char c : shown) {
+      const auto u = static_cast<unsigned char>(c);
+      EXPECT_TRUE(u >= 0x20 && u != 0x7f) << "byte " << byte << " shown as " << shown;
+    }
+    const bool control = byte < 0x20 || byte == 0x7f || byte == '\\';
+    EXPECT_EQ(shown.size() > 1, control) << "byte " << byte;
+  }
+}
+
+}  // namespace
+}  // namespace quivendel
