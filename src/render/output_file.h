@@ -1,5 +1,5 @@
-// Delivering the result: to standard output, or to a file that is replaced
-// only once the new content is complete.
+// Delivering the result: to standard output, or to what an output file name
+// leads to, without damaging anything else that is there.
 #pragma once
 
 #include <optional>
@@ -14,9 +14,19 @@ namespace quivendel {
 // All bytes to standard output.
 std::optional<std::string> WriteStandardOutput(std::string_view bytes);
 
-// The bytes into a temporary file beside `path`, then renamed onto it: an
-// existing file stays untouched unless the whole new content was written.
-// The temporary is removed on failure.
-std::optional<std::string> ReplaceFile(const std::string& path, std::string_view bytes);
+// All bytes to where `path` leads once its symbolic links are followed (the
+// links stay):
+// - a new name or a file with one name: a temporary file beside it, renamed
+//   onto it once complete, with the old file's mode and, where the caller may
+//   set them, its owner and group; a file the caller may not write is refused;
+// - a file with several hard links: rewritten in place, so that every name
+//   keeps seeing it; the space is reserved first, so that a full file system
+//   leaves it as it was;
+// - a FIFO, terminal or other device, or an open file's link such as
+//   /dev/stdout: opened and written as it is, never replaced (opening a FIFO
+//   waits for its reader, as a shell's redirection does);
+// - a directory, a missing folder, a path through a file: refused.
+// Until the bytes are written nothing there is changed.
+std::optional<std::string> WriteOutputFile(const std::string& path, std::string_view bytes);
 
 }  // namespace quivendel

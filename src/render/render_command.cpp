@@ -30,7 +30,7 @@ PictureFile Produce(OutputFormat format, CommandLineWindow& window,
 
 std::optional<std::string> Deliver(const RenderOptions& options, const std::string& bytes) {
   if (options.Output.empty()) return WriteStandardOutput(bytes);
-  return ReplaceFile(options.Output, bytes);
+  return WriteOutputFile(options.Output, bytes);
 }
 
 int Print(const std::string& text) {

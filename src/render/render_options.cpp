@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "render/parse_moment.h"
+#include "render/quoted.h"
 
 namespace quivendel {
 namespace {
@@ -63,10 +64,6 @@ struct NamedFormat {
 };
 constexpr NamedFormat kFormats[] = {
     {"text", OutputFormat::Text}, {"svg", OutputFormat::Svg}, {"png", OutputFormat::Png}};
-
-std::string Quoted(std::string_view text) {
-  return "„" + std::string(text) + "“";
-}
 
 // One argument split into the option's name and, after "=", its value.
 struct SplitArgument {
@@ -168,7 +165,8 @@ std::optional<std::string> SetFormat(std::string_view value, std::optional<Outpu
 
 std::optional<std::string> SetOutput(std::string_view value, RenderOptions& options) {
   if (value.empty()) return std::string("--output braucht einen Dateinamen");
-  options.Output = value;
+  // "-" is standard output, as for other tools; "./-" names a file "-".
+  options.Output = value == kStandardOutputName ? std::string_view() : value;
   return std::nullopt;
 }
 

@@ -18,6 +18,9 @@ enum class OutputFormat { Text, Svg, Png };
 inline constexpr int kMinPictureSide = 1;
 inline constexpr int kMaxPictureSide = 16384;
 
+// The output file name that stands for standard output.
+inline constexpr std::string_view kStandardOutputName = "-";
+
 struct RenderOptions {
   std::optional<Instant> At;     // empty: the clock now
   std::string Base = "100";      // text of the field "Grundzahl"
@@ -30,7 +33,7 @@ struct RenderOptions {
   int Width = 940;         // the paint box's size
   int Height = 495;
   OutputFormat Format = OutputFormat::Text;
-  std::string Output;  // empty: standard output
+  std::string Output;  // empty: standard output (also for "-o -")
 };
 
 enum class CommandAction { Render, ShowHelp, ShowVersion, Fail };

@@ -29,6 +29,7 @@ im Fenster.
   --size BREITExHÖHE                    Bildgröße in Pixeln, je 1 bis 16384 (Vorgabe 940x495)
   --format text|svg|png                 Vorgabe: nach der Endung von --output, sonst text
   -o, --output DATEI                    dorthin schreiben statt auf die Standardausgabe
+                                        („-“ ist die Standardausgabe)
   -h, --help                            diese Hilfe
   --version                             die Versionsnummer
 

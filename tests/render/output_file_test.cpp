@@ -16,15 +16,15 @@ using testing_support::ReadFile;
 using testing_support::ScratchDirectory;
 using testing_support::WriteFile;
 
-class ReplaceFileTest : public testing::Test {
+class WriteOutputFileTest : public testing::Test {
  protected:
   ScratchDirectory dir_;
 };
 
-TEST_F(ReplaceFileTest, CreatesANewFileWithTheUsualMode) {
+TEST_F(WriteOutputFileTest, CreatesANewFileWithTheUsualMode) {
   const mode_t previous = ::umask(022);
   const std::string path = dir_.File("clock.txt");
-  const std::optional<std::string> error = ReplaceFile(path, "MMEZ 50:00:00 12:00:00\n");
+  const std::optional<std::string> error = WriteOutputFile(path, "MMEZ 50:00:00 12:00:00\n");
   ::umask(previous);
   ASSERT_FALSE(error) << *error;
   EXPECT_EQ(ReadFile(path), "MMEZ 50:00:00 12:00:00\n");
@@ -34,49 +34,49 @@ TEST_F(ReplaceFileTest, CreatesANewFileWithTheUsualMode) {
   EXPECT_EQ(dir_.Names(), std::vector<std::string>{"clock.txt"}) << "no temporary left";
 }
 
-TEST_F(ReplaceFileTest, ReplacesAnExistingFileWhole) {
+TEST_F(WriteOutputFileTest, ReplacesAnExistingFileWhole) {
   const std::string path = dir_.File("clock.svg");
   WriteFile(path, std::string(10'000, 'x'));
-  ASSERT_FALSE(ReplaceFile(path, "short"));
+  ASSERT_FALSE(WriteOutputFile(path, "short"));
   EXPECT_EQ(ReadFile(path), "short");
   EXPECT_EQ(dir_.Names(), std::vector<std::string>{"clock.svg"});
 }
 
-TEST_F(ReplaceFileTest, WritesEmptyContent) {
+TEST_F(WriteOutputFileTest, WritesEmptyContent) {
   const std::string path = dir_.File("empty");
-  ASSERT_FALSE(ReplaceFile(path, ""));
+  ASSERT_FALSE(WriteOutputFile(path, ""));
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(std::filesystem::file_size(path), 0u);
 }
 
-TEST_F(ReplaceFileTest, FileNameWithoutDirectoryGoesToTheWorkingDirectory) {
+TEST_F(WriteOutputFileTest, FileNameWithoutDirectoryGoesToTheWorkingDirectory) {
   const std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(dir_.Path());
-  const std::optional<std::string> error = ReplaceFile("plain.txt", "x");
+  const std::optional<std::string> error = WriteOutputFile("plain.txt", "x");
   std::filesystem::current_path(previous);
   ASSERT_FALSE(error) << *error;
   EXPECT_EQ(ReadFile(dir_.File("plain.txt")), "x");
 }
 
-TEST_F(ReplaceFileTest, MissingDirectoryIsReportedInGerman) {
+TEST_F(WriteOutputFileTest, MissingDirectoryIsReportedInGerman) {
   const std::string path = dir_.File("missing/clock.svg");
-  const std::optional<std::string> error = ReplaceFile(path, "x");
+  const std::optional<std::string> error = WriteOutputFile(path, "x");
   ASSERT_TRUE(error);
-  EXPECT_EQ(*error, "„" + path +
-                        "“ kann nicht geschrieben werden: "
-                        "Datei oder Verzeichnis nicht gefunden");
+  EXPECT_EQ(*error, "„" + path + "“ kann nicht geschrieben werden: der Ordner „" +
+                        dir_.File("missing") + "“ existiert nicht");
   EXPECT_TRUE(dir_.Names().empty());
 }
 
-// The rename fails after the content was written: the directory in the way
-// stays as it was and the temporary is gone.
-TEST_F(ReplaceFileTest, DirectoryInTheWayIsLeftAndTheTemporaryRemoved) {
+// A directory in the way is named as the cause and stays as it was; no
+// temporary is left.
+TEST_F(WriteOutputFileTest, DirectoryInTheWayIsLeftAndNoTemporaryMade) {
   const std::string path = dir_.File("clock.svg");
   std::filesystem::create_directory(path);
   WriteFile(dir_.File("clock.svg/inner"), "kept");
-  const std::optional<std::string> error = ReplaceFile(path, "x");
+  const std::optional<std::string> error = WriteOutputFile(path, "x");
   ASSERT_TRUE(error);
-  EXPECT_NE(error->find("kann nicht geschrieben werden"), std::string::npos) << *error;
+  EXPECT_EQ(*error,
+            "„" + path + "“ kann nicht geschrieben werden: „" + path + "“ ist ein Verzeichnis");
   EXPECT_EQ(dir_.Names(), std::vector<std::string>{"clock.svg"});
   EXPECT_EQ(ReadFile(dir_.File("clock.svg/inner")), "kept");
 }

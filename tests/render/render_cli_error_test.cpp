@@ -105,9 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, CommandLineError, testing::ValuesIn(kErrorCases),
 TEST_F(ExistingOutput, FailureIsTheOnlyLineEvenWithACorrectedField) {
   const std::string blocked = dir_.File("missing/clock.txt");
   ExpectFailure(RunProgram(kProgram, {"--base", "250", "-o", blocked}),
-                "„" + blocked +
-                    "“ kann nicht geschrieben werden: "
-                    "Datei oder Verzeichnis nicht gefunden");
+                "„" + blocked + "“ kann nicht geschrieben werden: der Ordner „" +
+                    dir_.File("missing") + "“ existiert nicht");
   ExpectUntouched();
 }
 

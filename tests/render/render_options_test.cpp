@@ -154,6 +154,13 @@ const AcceptedCase kAcceptedCases[] = {
     {"FormatSvgToStandardOutput",
      {"--format", "svg"},
      [](RenderOptions& o) { o.Format = OutputFormat::Svg; }},
+    // "-" is standard output; the format then comes from --format alone.
+    {"DashIsStandardOutput", {"-o", "-"}, [](RenderOptions&) {}},
+    {"DashWithFormat",
+     {"--format", "png", "--output=-"},
+     [](RenderOptions& o) { o.Format = OutputFormat::Png; }},
+    {"DashAfterAFileName", {"-o", "clock.svg", "-o-"}, [](RenderOptions&) {}},
+    {"FileNamedDash", {"-o", "./-"}, [](RenderOptions& o) { o.Output = "./-"; }},
     {"LaterOptionWins", {"--base", "60", "--base", "24"}, [](RenderOptions& o) { o.Base = "24"; }},
 };
 

@@ -1,6 +1,7 @@
 #include "run_program.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,31 +22,32 @@ std::vector<char*> NullTerminated(std::vector<std::string>& strings) {
   return pointers;
 }
 
-void RedirectOrDie(const std::string& path, int targetFd) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+void RedirectOrDie(const std::string& path, int targetFd, int mode = O_TRUNC) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | mode, 0600);
   if (fd < 0 || ::dup2(fd, targetFd) < 0) ::_exit(127);
   ::close(fd);
 }
 
-// Everything written to the pipe until all its writers have closed it.
-std::string ReadUntilClosed(int fd) {
-  std::string bytes;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
+// Groups first: once the user is changed, they could not be changed.
+void BecomeUser(uid_t user) {
+  const gid_t group = static_cast<gid_t>(user);
+  if (::setgroups(0, nullptr) != 0 || ::setresgid(group, group, group) != 0 ||
+      ::setresuid(user, user, user) != 0) {
+    ::_exit(127);
   }
-  return bytes;
 }
 
-// In the forked child: streams, limits, then the program. Standard error is
+// In the forked child: streams, limits, folder and user, then the program.
+// Standard error is
 // a pipe, so that a file size limit does not cut the program's messages.
 [[noreturn]] void BecomeProgram(const std::string& program, std::vector<char*>& argv,
                                 std::vector<char*>& envp, const RunSetup& setup,
                                 const std::string& outPath, const int errPipe[2]) {
-  RedirectOrDie(setup.OutputToFullDevice ? "/dev/full" : outPath, STDOUT_FILENO);
+  if (setup.OutputToFullDevice) {
+    RedirectOrDie("/dev/full", STDOUT_FILENO);
+  } else {
+    RedirectOrDie(outPath, STDOUT_FILENO, setup.OutputAppendedTo ? O_APPEND : O_TRUNC);
+  }
   ::close(errPipe[0]);
   if (::dup2(errPipe[1], STDERR_FILENO) < 0) ::_exit(127);
   ::close(errPipe[1]);
@@ -55,16 +57,33 @@ std::string ReadUntilClosed(int fd) {
     ::signal(SIGXFSZ, SIG_IGN);
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
   }
+  if (!setup.WorkingDirectory.empty() && ::chdir(setup.WorkingDirectory.c_str()) != 0) {
+    ::_exit(127);
+  }
+  if (setup.User) BecomeUser(*setup.User);
   ::execve(program.c_str(), argv.data(), envp.data());
   ::_exit(127);
 }
 
 }  // namespace
 
+std::string ReadUntilClosed(int fd) {
+  std::string bytes;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;  // the end, or EIO on a terminal without writers
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  return bytes;
+}
+
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const RunSetup& setup) {
   ScratchDirectory streams;
   const std::string outPath = streams.File("out");
+  if (setup.OutputAppendedTo) WriteFile(outPath, *setup.OutputAppendedTo);
   std::vector<std::string> argvStrings{program};
   argvStrings.insert(argvStrings.end(), arguments.begin(), arguments.end());
   std::vector<std::string> envStrings = setup.Environment;

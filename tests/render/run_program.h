@@ -2,6 +2,8 @@
 // environment, and collects its exit status and both output streams.
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +25,19 @@ struct RunSetup {
   std::optional<long> FileSizeLimit;
   // Standard output is /dev/full: every write to it fails with ENOSPC.
   bool OutputToFullDevice = false;
+  // Standard output is a file that already holds these bytes, opened for
+  // appending as a shell's ">>" opens it; ProgramRun::Out includes them.
+  std::optional<std::string> OutputAppendedTo;
+  // The child's working directory; empty: the caller's.
+  std::string WorkingDirectory;
+  // The child runs as this user, with the group of the same number and no
+  // others (the caller must be root); empty: as the caller.
+  std::optional<uid_t> User;
 };
+
+// Everything read from fd until its writers have closed it (or, for a
+// terminal's master side, until its last writer is gone).
+std::string ReadUntilClosed(int fd);
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const RunSetup& setup = {});

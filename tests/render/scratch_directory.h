@@ -24,6 +24,8 @@ class ScratchDirectory {
   std::filesystem::path path_;
 };
 
+// The names in a folder, hidden ones included, sorted.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder);
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 
