@@ -7,7 +7,6 @@
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <termios.h>
 #include <unistd.h>
@@ -134,9 +133,28 @@ void NoFileNamedDash(Scene& s, const std::string&) {
   EXPECT_TRUE(s.Dir.Names().empty());
 }
 
-void MakeNode(const std::string& path, unsigned major, unsigned minor) {
-  ASSERT_EQ(::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(major, minor)), 0)
-      << path << ": " << std::strerror(errno);
+// A device at "name" in the scratch folder: as root a node of our own made
+// with mknod, so that a fault can only damage the copy; otherwise a link to
+// the system's device, which a user cannot damage.
+void MakeDevice(Scene& s, const char* name, const char* systemDevice) {
+  s.Out = s.At(name);
+  if (::geteuid() != 0) {
+    fs::create_symlink(systemDevice, s.Out);
+    return;
+  }
+  const dev_t number = StatOf(systemDevice).st_rdev;
+  if (::mknod(s.Out.c_str(), S_IFCHR | 0666, number) != 0) {
+    GTEST_SKIP() << "no device node can be made here: " << std::strerror(errno);
+  }
+}
+
+// The device is still there, and nothing beside it.
+void ExpectDevice(const Scene& s, const char* name, const char* systemDevice) {
+  const std::string device = fs::is_symlink(s.Out) ? systemDevice : s.Out;
+  const struct stat node = StatOf(device);
+  EXPECT_TRUE(S_ISCHR(node.st_mode)) << device << " is no longer a device";
+  EXPECT_EQ(node.st_rdev, StatOf(systemDevice).st_rdev);
+  EXPECT_EQ(s.Dir.Names(), std::vector<std::string>{name});
 }
 
 // A 64 KiB tmpfs at "small" in the test's own mount namespace (see
@@ -160,12 +178,6 @@ void FullFileSystem(Scene& s, Before before) {
   ::close(fd);
 }
 
-void ExpectNode(const std::string& path, unsigned major, unsigned minor) {
-  const struct stat node = StatOf(path);
-  EXPECT_TRUE(S_ISCHR(node.st_mode)) << path << " is no longer a device";
-  EXPECT_EQ(node.st_rdev, ::makedev(major, minor));
-}
-
 void ExpectLink(const std::string& path, const std::string& text) {
   EXPECT_TRUE(fs::is_symlink(path)) << path << " is no longer a link";
   EXPECT_EQ(fs::read_symlink(path).string(), text);
@@ -173,7 +185,7 @@ void ExpectLink(const std::string& path, const std::string& text) {
 
 enum class Needs {
   Nothing,
-  Root,            // mknod, chown, another user
+  Root,            // chown, another user
   MountNamespace,  // a tmpfs of our own; implies root
 };
 
@@ -324,16 +336,8 @@ const OutputCase kOutputCases[] = {
      [](Scene& s) { MakeFifoWithReader(s, std::chrono::milliseconds(300)); }, nullptr,
      ExpectTheReaderGotIt},
     // Devices and terminals are written as they are.
-    {"DeviceNode", "png", Needs::Root,
-     [](Scene& s) {
-       s.Out = s.At("null");
-       MakeNode(s.Out, 1, 3);
-     },
-     nullptr,
-     [](Scene& s, const std::string&) {
-       ExpectNode(s.Out, 1, 3);
-       EXPECT_EQ(s.Dir.Names(), std::vector<std::string>{"null"});
-     }},
+    {"DeviceNode", "png", Needs::Nothing, [](Scene& s) { MakeDevice(s, "null", "/dev/null"); },
+     nullptr, [](Scene& s, const std::string&) { ExpectDevice(s, "null", "/dev/null"); }},
     {"Terminal", "text", Needs::Nothing,
      [](Scene& s) {
        s.TerminalMaster = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -451,16 +455,9 @@ const OutputCase kOutputCases[] = {
        EXPECT_EQ(StatOf(s.Out).st_uid, 0u);
        EXPECT_EQ(s.Dir.Names(), std::vector<std::string>{"clock.txt"});
      }},
-    {"FullDevice", "text", Needs::Root,
-     [](Scene& s) {
-       s.Out = s.At("full");
-       MakeNode(s.Out, 1, 7);
-     },
+    {"FullDevice", "text", Needs::Nothing, [](Scene& s) { MakeDevice(s, "full", "/dev/full"); },
      "„{dir}/full“ kann nicht geschrieben werden: kein Platz mehr auf dem Gerät",
-     [](Scene& s, const std::string&) {
-       ExpectNode(s.Out, 1, 7);
-       EXPECT_EQ(s.Dir.Names(), std::vector<std::string>{"full"});
-     }},
+     [](Scene& s, const std::string&) { ExpectDevice(s, "full", "/dev/full"); }},
     {"FullFileSystemNewFile", "png", Needs::MountNamespace,
      [](Scene& s) {
        FullFileSystem(s, [](Scene&) {});
@@ -554,7 +551,7 @@ std::string PictureOnStandardOutput(const std::string& format) {
 // mounts vanish with it; the reason when they are not to be had.
 std::string MissingNeed(Needs need) {
   if (need == Needs::Nothing) return {};
-  if (::geteuid() != 0) return "needs root (device nodes, owners, another user)";
+  if (::geteuid() != 0) return "needs root (owners, another user, mounts)";
   if (need == Needs::Root) return {};
   if (::unshare(CLONE_NEWNS) != 0) {
     return std::string("no private mount namespace: ") + std::strerror(errno);
@@ -573,7 +570,7 @@ TEST_P(OutputPlace, GetsTheWholeResultAndKeepsWhatIsThere) {
   const std::string picture = PictureOnStandardOutput(c.Format);
   Scene scene;
   c.Prepare(scene);
-  if (HasFatalFailure()) return;
+  if (HasFatalFailure() || IsSkipped()) return;
   std::vector<std::string> arguments{"--at", kNoon, "--format", c.Format, "-o", scene.Out};
   arguments.insert(arguments.end(), scene.Arguments.begin(), scene.Arguments.end());
   const ProgramRun run = RunProgram(kProgram, arguments, scene.Setup);
