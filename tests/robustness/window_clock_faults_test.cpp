@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, WindowClockFaultTest, testing::ValuesIn(kFaults
                          });
 
 // Paint box sizes, in the order the ticks meet them, and whether a bitmap
-// can be made for them: none for an empty box, none beyond 8192 x 8192.
+// can be made for them: none for an empty box, none beyond 16384 x 16384
+// pixels (1 GiB).
 struct TickSize {
   int Width;
   int Height;
@@ -106,17 +107,17 @@ struct TickSize {
 };
 
 constexpr TickSize kTickSizes[] = {
-    {0, 0, false},         // nothing to draw on
-    {940, 495, true},      // the start size
-    {940, 0, false},       // only the panel left
-    {0, 495, false},       // no width
-    {1, 1, true},          // the smallest picture
-    {8192, 8193, false},   // one row beyond the largest bitmap
-    {41, 41, true},        // radius below zero
-    {12000, 9000, false},  // far beyond it
-    {83, 41, true},        // radius zero
-    {16777215, 5, false},  // the widest box Qt allows
-    {940, 495, true},      // and back
+    {0, 0, false},          // nothing to draw on
+    {940, 495, true},       // the start size
+    {940, 0, false},        // only the panel left
+    {0, 495, false},        // no width
+    {1, 1, true},           // the smallest picture
+    {16384, 16385, false},  // one row beyond the largest bitmap
+    {41, 41, true},         // radius below zero
+    {20000, 20000, false},  // far beyond it
+    {83, 41, true},         // radius zero
+    {16777215, 17, false},  // the widest box Qt allows, 17 rows beyond it
+    {940, 495, true},       // and back
 };
 
 // Not shown, so that no layout moves the paint box: each tick paints at the
