@@ -1,5 +1,5 @@
 // quivendel-render: the clock for one moment, without a window. The text
-// format is made here; SVG and PNG by the picture helper, which brings Qt.
+// format is made here; SVG, PNG and EMF by the picture helper, which brings Qt.
 #include "render/picture_helper.h"
 #include "render/render_command.h"
 

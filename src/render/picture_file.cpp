@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "picture/gdi/enhanced_metafile.h"
+#include "picture/qt/font_metrics.h"
 #include "picture/qt/render_picture.h"
 #include "render/usage.h"
 
@@ -74,14 +76,31 @@ PictureFile PngFile(const PictureSettings& settings, Instant instant, QSize size
   return {png.toStdString(), {}};
 }
 
+PictureFile EmfFile(const PictureSettings& settings, Instant instant, QSize size) {
+  const PreparedFontMetrics metrics;
+  const std::string emf = RecordEnhancedMetafile(
+      size.width(), size.height(), FrameAtLogicalResolution(size.width(), size.height()), &metrics,
+      PaintingOf(settings, instant));
+  if (emf.empty()) return {{}, "das EMF-Bild kann nicht erzeugt werden"};
+  return {emf, {}};
+}
+
 }  // namespace
 
 PictureFile RenderPictureFile(OutputFormat format, const PictureSettings& settings,
                               Instant instant) {
   const GuiSession session;
   const QSize size(settings.Width, settings.Height);
-  return format == OutputFormat::Svg ? SvgFile(settings, instant, size)
-                                     : PngFile(settings, instant, size);
+  switch (format) {
+    case OutputFormat::Svg:
+      return SvgFile(settings, instant, size);
+    case OutputFormat::Emf:
+      return EmfFile(settings, instant, size);
+    case OutputFormat::Png:
+    case OutputFormat::Text:
+      break;
+  }
+  return PngFile(settings, instant, size);
 }
 
 }  // namespace quivendel

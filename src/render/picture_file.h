@@ -1,6 +1,6 @@
-// The clock's picture as a file's content: SVG or PNG. This header is free of
-// Qt; the implementation brings up Qt's graphics on the offscreen platform,
-// so it needs no display.
+// The clock's picture as a file's content: SVG, PNG or EMF. This header is
+// free of Qt; the implementation brings up Qt's graphics on the offscreen
+// platform, so it needs no display.
 #pragma once
 
 #include <optional>
@@ -17,9 +17,11 @@ struct PictureFile {
 };
 
 // The picture of the settings at the instant as an SVG document (viewBox
-// "0 0 W H", the drawing operations in pixel coordinates) or as a W x H PNG.
-// Creates the graphics application object for the call when none runs yet.
-// `format` is Svg or Png.
+// "0 0 W H", the drawing operations in pixel coordinates), as a W x H PNG, or
+// as an enhanced metafile (the same operations in pixel coordinates, framed
+// at 96 pixels an inch, texts measured as in the PNG). Creates the graphics
+// application object for the call when none runs yet. `format` is Svg, Png
+// or Emf.
 PictureFile RenderPictureFile(OutputFormat format, const PictureSettings& settings,
                               Instant instant);
 

@@ -37,7 +37,7 @@ std::filesystem::path HelperPath() {
 int RunPictureHelper(char** argv) {
   const std::string helper = HelperPath().string();
   ::execv(helper.c_str(), argv);
-  return ReportFailure("SVG und PNG sind nicht verfügbar, „" + helper +
+  return ReportFailure("SVG, PNG und EMF sind nicht verfügbar, „" + helper +
                        "“ kann nicht gestartet werden: " + SystemErrorText(errno));
 }
 

@@ -1,4 +1,4 @@
-// The SVG and PNG formats live in a helper program of their own, so that the
+// The SVG, PNG and EMF formats live in a helper program of their own, so that the
 // text format, called every second from status bars, starts without loading
 // Qt's graphics libraries.
 #pragma once

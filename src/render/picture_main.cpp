@@ -1,4 +1,4 @@
-// quivendel-render-picture: quivendel-render with the SVG and PNG formats,
+// quivendel-render-picture: quivendel-render with the SVG, PNG and EMF formats,
 // started by it for those formats. Takes the same arguments.
 #include "render/picture_file.h"
 #include "render/render_command.h"

@@ -24,7 +24,7 @@ void PrintDiagnostic(const std::string& message) {
 PictureFile Produce(OutputFormat format, CommandLineWindow& window,
                     PictureProducer producePicture) {
   if (format == OutputFormat::Text) return {TextReadout(window.Settings(), window.At()), {}};
-  if (producePicture == nullptr) return {{}, "SVG und PNG sind hier nicht verfügbar"};
+  if (producePicture == nullptr) return {{}, "SVG, PNG und EMF sind hier nicht verfügbar"};
   return producePicture(format, window.Settings(), window.At());
 }
 

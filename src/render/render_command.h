@@ -17,7 +17,7 @@ inline constexpr int kExitFailure = 2;
 // error. Returns kExitFailure.
 int ReportFailure(const std::string& message);
 
-// Makes the SVG or PNG file of the settings (RenderPictureFile, or a stand-in
+// Makes the SVG, PNG or EMF file of the settings (RenderPictureFile, or a stand-in
 // where Qt is not linked).
 using PictureProducer = PictureFile (*)(OutputFormat, const PictureSettings&, Instant);
 

@@ -62,8 +62,10 @@ struct NamedFormat {
   std::string_view Name;
   OutputFormat Format;
 };
-constexpr NamedFormat kFormats[] = {
-    {"text", OutputFormat::Text}, {"svg", OutputFormat::Svg}, {"png", OutputFormat::Png}};
+constexpr NamedFormat kFormats[] = {{"text", OutputFormat::Text},
+                                    {"svg", OutputFormat::Svg},
+                                    {"png", OutputFormat::Png},
+                                    {"emf", OutputFormat::Emf}};
 
 // One argument split into the option's name and, after "=", its value.
 struct SplitArgument {
@@ -160,7 +162,7 @@ std::optional<std::string> SetFormat(std::string_view value, std::optional<Outpu
       return std::nullopt;
     }
   }
-  return "unbekanntes Format " + Quoted(value) + " für --format (möglich sind text, svg, png)";
+  return "unbekanntes Format " + Quoted(value) + " für --format (möglich sind text, svg, png, emf)";
 }
 
 std::optional<std::string> SetOutput(std::string_view value, RenderOptions& options) {
@@ -265,6 +267,7 @@ OutputFormat FormatOfFileName(std::string_view fileName) {
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (extension == "svg") return OutputFormat::Svg;
   if (extension == "png") return OutputFormat::Png;
+  if (extension == "emf") return OutputFormat::Emf;
   return OutputFormat::Text;
 }
 

@@ -12,7 +12,7 @@
 
 namespace quivendel {
 
-enum class OutputFormat { Text, Svg, Png };
+enum class OutputFormat { Text, Svg, Png, Emf };
 
 // The smallest and largest picture side, in pixels.
 inline constexpr int kMinPictureSide = 1;
@@ -50,7 +50,7 @@ struct CommandLine {
 // options override earlier ones. -h/--help and --version end the reading.
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 
-// The format an output file name implies: .svg and .png by their extension
+// The format an output file name implies: .svg, .png and .emf by their extension
 // (in any letter case), anything else text.
 OutputFormat FormatOfFileName(std::string_view fileName);
 

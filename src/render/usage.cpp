@@ -9,7 +9,7 @@ namespace quivendel {
 std::string UsageText() {
   return R"(Aufruf: quivendel-render [Optionen]
 Zeichnet die Uhr für einen Zeitpunkt, ohne ein Fenster zu öffnen: die Anzeigen
-als Text, das Bild als SVG oder PNG. Die Optionen stehen für die Einstellungen
+als Text, das Bild als SVG, PNG oder EMF. Die Optionen stehen für die Einstellungen
 im Fenster.
 
   --at JJJJ-MM-TTThh:mm:ss[.mmm][Z|+hh:mm|-hh:mm]
@@ -27,7 +27,7 @@ im Fenster.
   --no-labels                           keine Zeitbezeichnungen im Bild
                                         („Zeitbezeichnungen“ nicht angehakt)
   --size BREITExHÖHE                    Bildgröße in Pixeln, je 1 bis 16384 (Vorgabe 940x495)
-  --format text|svg|png                 Vorgabe: nach der Endung von --output, sonst text
+  --format text|svg|png|emf             Vorgabe: nach der Endung von --output, sonst text
   -o, --output DATEI                    dorthin schreiben statt auf die Standardausgabe
                                         („-“ ist die Standardausgabe)
   -h, --help                            diese Hilfe

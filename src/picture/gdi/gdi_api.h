@@ -1,0 +1,72 @@
+// The platform's GDI for the .cpp files of the GDI canvas and their tests:
+// Windows' own, or libEMF's, which records the same calls as an enhanced
+// metafile on other systems. Never include it from a shared header.
+#pragma once
+
+#include <cstdint>
+
+#if defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
+#include <libEMF/emf.h>
+// libEMF's copy of Wine's headers defines these as macros.
+#undef min
+#undef max
+#endif
+
+// windows.h names TextOutW as TextOut, which would rename the canvas's own
+// TextOut wherever this header is seen.
+#undef TextOut
+
+#include "picture/gdi/gdi_canvas.h"
+
+namespace quivendel::gdi {
+
+// A device context and its number in the canvas's header (a pointer on
+// Windows, an integer in libEMF).
+inline HDC ToHdc(GdiDc dc) {
+#if defined(_WIN32)
+  return reinterpret_cast<HDC>(static_cast<std::uintptr_t>(dc));
+#else
+  return static_cast<HDC>(dc);
+#endif
+}
+
+inline GdiDc FromHdc(HDC dc) {
+#if defined(_WIN32)
+  return static_cast<GdiDc>(reinterpret_cast<std::uintptr_t>(dc));
+#else
+  return static_cast<GdiDc>(dc);
+#endif
+}
+
+// The extent of a text in the font selected into dc; false where the GDI
+// cannot measure (libEMF has no fonts of its own).
+inline bool MeasureText(HDC dc, const WCHAR* text, int length, SIZE* size) {
+#if defined(_WIN32)
+  return GetTextExtentPoint32W(dc, text, length, size) != 0;
+#else
+  (void)dc, (void)text, (void)length, (void)size;
+  return false;
+#endif
+}
+
+// The height of the cell of the font selected into dc; 0 where the GDI
+// cannot measure.
+inline int FontHeight(HDC dc) {
+#if defined(_WIN32)
+  TEXTMETRICW metrics{};
+  return GetTextMetricsW(dc, &metrics) ? static_cast<int>(metrics.tmHeight) : 0;
+#else
+  (void)dc;
+  return 0;
+#endif
+}
+
+}  // namespace quivendel::gdi
