@@ -17,6 +17,7 @@
 #include "time/second_dial.h"
 #include "time/summer_time.h"
 #include "window/copy_frame.h"
+#include "window/copy_metafile.h"
 #include "window/form_layout.h"
 #include "window/picture_mime.h"
 #include "window/readings_text.h"
@@ -281,16 +282,18 @@ void TForm1::ShowReadings(const PictureReport& report) {
   if (PaintBox1->accessibleName() != readings) PaintBox1->setAccessibleName(readings);
 }
 
-// The picture as SVG, sized in millimetres from the screen, and the same
-// picture as PNG: both show one instant, and both correct the fields like
-// any picture.
+// The picture as SVG and as an enhanced metafile, sized in millimetres from
+// the screen, and the same picture as PNG: all show one instant, and all
+// correct the fields like any picture.
 void TForm1::kopieren1Click() {
   const QSize box = PaintBox1->size();
+  const QSizeF sizeMm = CopySizeMm(box);
   const Instant now = clock_->Now();
   const auto paint = [this, now](TCanvas& canvas) { PaintPicture(canvas, now); };
-  const QByteArray svg = RecordSvg(box, CopySizeMm(box), paint);
+  const QByteArray svg = RecordSvg(box, sizeMm, paint);
+  const QByteArray emf = RecordCopyMetafile(box, sizeMm, paint);
   const QImage png = RenderImage(box, devicePixelRatioF(), paint);
-  if (!ReplaceClipboard(*QGuiApplication::clipboard(), PictureMimeData(svg, png))) {
+  if (!ReplaceClipboard(*QGuiApplication::clipboard(), PictureMimeData(svg, emf, png))) {
     QMessageBox::critical(this, QString::fromLatin1(kCaption), QString::fromUtf8(kClipboardError));
   }
 }

@@ -25,9 +25,13 @@ QByteArray PngBytes(QImage image) {
 
 }  // namespace
 
-std::unique_ptr<QMimeData> PictureMimeData(const QByteArray& svg, const QImage& image) {
+std::unique_ptr<QMimeData> PictureMimeData(const QByteArray& svg, const QByteArray& emf,
+                                           const QImage& image) {
   auto data = std::make_unique<QMimeData>();
   data->setData(QString::fromLatin1(kSvgMimeType), svg);
+  if (!emf.isEmpty()) {
+    for (const char* type : kEmfMimeTypes) data->setData(QString::fromLatin1(type), emf);
+  }
   if (!image.isNull()) data->setData(QString::fromLatin1(kPngMimeType), PngBytes(image));
   return data;
 }

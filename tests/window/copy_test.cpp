@@ -1,5 +1,6 @@
 // "Kopieren" offscreen: what lands on the clipboard, read back as the SVG
-// document, as that document drawn again, and as the PNG's pixels.
+// document, as that document drawn again, as the PNG's pixels and as the
+// enhanced metafile's records.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -7,14 +8,22 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTest>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "emf_reader.h"
 #include "form1_probe.h"
 #include "hub_pixels.h"
+#include "picture/clock_picture.h"
+#include "recording_canvas.h"
 #include "time/utc_clock.h"
+#include "window/copy_frame.h"
 #include "window/form1.h"
+#include "window/picture_mime.h"
 #include "window_test_classes.h"
 
 namespace quivendel {
@@ -75,6 +84,52 @@ bool HasText(const QByteArray& svg, const char* text) {
   return svg.contains(QByteArray(">") + text + "<");
 }
 
+std::string CopiedEmf() {
+  return Clipboard().data(QString::fromLatin1(kEmfMimeTypes[0])).toStdString();
+}
+
+std::vector<CanvasOp> EmfOps(OpKind kind) {
+  std::vector<CanvasOp> ops;
+  for (const CanvasOp& op : ReadEmf(CopiedEmf()).Ops) {
+    if (op.Kind == kind) ops.push_back(op);
+  }
+  return ops;
+}
+
+bool EmfHasText(const char* text) {
+  for (const CanvasOp& op : EmfOps(OpKind::Text)) {
+    if (op.Text == text) return true;
+  }
+  return false;
+}
+
+// The window's picture at its defaults, written down by the recording
+// canvas, with the copy's own background first.
+std::vector<CanvasOp> DefaultPicture(Instant instant) {
+  StringField base("100");
+  StringField hours("100");
+  StringField longitude("13");
+  PictureSettings settings;
+  settings.Grundzahl = &base;
+  settings.Tagstunden = &hours;
+  settings.Laenge = &longitude;
+  RecordingCanvas canvas;
+  canvas.SetBrushColor(clWhite);
+  canvas.Rectangle(-1, -1, settings.Width + 2, settings.Height + 2);
+  canvas.SetBrushStyle(TBrushStyle::bsClear);
+  PaintClockPicture(canvas, settings, instant);
+  return canvas.Ops();
+}
+
+// Texts without their places: the copy measures them with the bitmap's
+// fonts, the recording canvas with its own fixed widths.
+std::vector<std::string> WithoutTextPlaces(std::vector<CanvasOp> ops) {
+  for (CanvasOp& op : ops) {
+    if (op.Kind == OpKind::Text) op.P1 = op.P2 = {};
+  }
+  return RecordedOps(ops);
+}
+
 }  // namespace
 
 class CopyTest : public QObject {
@@ -106,6 +161,25 @@ class CopyTest : public QObject {
                 .match(QString::fromUtf8(svg))
                 .hasMatch());
     QCOMPARE(CopiedPng().size(), QSize(940, 495));
+    for (const char* type : kEmfMimeTypes) {
+      QCOMPARE(Clipboard().data(QString::fromLatin1(type)).toStdString(), CopiedEmf());
+    }
+  }
+
+  // The metafile holds the picture's operations after the copy's
+  // background, framed at the screen's millimetres per pixel.
+  void theMetafileHoldsThePictureFramedByTheScreen() {
+    form_->kopieren1Click();
+    const EmfPicture emf = ReadEmf(CopiedEmf());
+    QCOMPARE(emf.Errors, std::vector<std::string>{});
+    QCOMPARE(WithoutTextPlaces(emf.Ops), WithoutTextPlaces(DefaultPicture(kWinterNoon)));
+    const QScreen& screen = *form_->screen();
+    const auto width = HundredthsOfMm(940, {screen.size().width(), screen.physicalSize().width()});
+    const auto height =
+        HundredthsOfMm(495, {screen.size().height(), screen.physicalSize().height()});
+    QVERIFY(width && height);
+    QCOMPARE(emf.Header.Frame.Right, *width);
+    QCOMPARE(emf.Header.Frame.Bottom, *height);
   }
 
   void twoDialsInBothForms() {
@@ -135,6 +209,10 @@ class CopyTest : public QObject {
     }
     QVERIFY(HasText(CopiedSvg(), "MMEZ"));
     QVERIFY(!HasText(CopiedSvg(), "MWZ"));
+    QCOMPARE(EmfOps(OpKind::Ellipse).size(), std::size_t{2});  // one face, one hub
+    QCOMPARE(EmfOps(OpKind::Ellipse)[1].P1, (TPoint{236 - 7, 247 - 7}));
+    QVERIFY(EmfHasText("MMEZ"));
+    QVERIFY(!EmfHasText("MWZ"));
   }
 
   void withoutZeitbezeichnungenItHasNoLabels() {
@@ -146,6 +224,9 @@ class CopyTest : public QObject {
     QVERIFY(!HasText(CopiedSvg(), "MMEZ"));
     QVERIFY(!HasText(CopiedSvg(), "MWZ"));
     QVERIFY(HasText(CopiedSvg(), "50:00:00"));
+    QVERIFY(!EmfHasText("MMEZ"));
+    QVERIFY(!EmfHasText("MWZ"));
+    QVERIFY(EmfHasText("50:00:00"));
   }
 
   // The copy is a picture like any other: it corrects the fields itself,
@@ -162,7 +243,7 @@ class CopyTest : public QObject {
     QCOMPARE(TForm1Probe::LastReport(*form_).Second->Label, std::string("MSZ"));
   }
 
-  // SVG and PNG show one instant, read once, even from a clock that moves an
+  // SVG, EMF and PNG show one instant, read once, even from a clock that moves an
   // hour at every reading: the PNG is the screen's picture of that instant,
   // pixel for pixel, and the SVG names its time.
   void svgAndPngShowTheSameInstant() {
@@ -179,6 +260,9 @@ class CopyTest : public QObject {
     QVERIFY(HasText(CopiedSvg(), "15:00:00"));
     QVERIFY(HasText(CopiedSvg(), "62:50:00"));
     QVERIFY(HasText(CopiedSvg(), "14:00:00"));  // world time
+    QVERIFY(EmfHasText("15:00:00"));
+    QVERIFY(EmfHasText("62:50:00"));
+    QVERIFY(EmfHasText("14:00:00"));
   }
 
   // The menu item and Strg+C reach the same command.

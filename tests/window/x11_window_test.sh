@@ -160,6 +160,19 @@ grep -qE '<svg[^>]* width="[0-9.]+mm"' "$artifacts/copy.svg" || fail "the SVG ha
 xclip -selection clipboard -t image/png -o >"$artifacts/copy.png"
 size=$("$convert" "$artifacts/copy.png" -format '%wx%h' info:)
 [ "$size" = "472x495" ] || fail "the PNG is $size"
+# The metafile under each of its names, the same bytes, beginning with its
+# header record (type 1) and the signature " EMF" at byte 40.
+for type in image/emf image/x-emf 'application/x-openoffice-emf;windows_formatname="Image EMF"'; do
+  grep -qxF "$type" "$work/targets" || fail "no $type on the clipboard"
+done
+xclip -selection clipboard -t image/emf -o >"$artifacts/copy.emf"
+xclip -selection clipboard -t 'application/x-openoffice-emf;windows_formatname="Image EMF"' -o \
+  >"$work/copy-openoffice.emf"
+cmp -s "$artifacts/copy.emf" "$work/copy-openoffice.emf" || fail "the metafile's names give other bytes"
+[ "$(od -An -tx1 -j0 -N4 "$artifacts/copy.emf" | tr -d ' ')" = 01000000 ] ||
+  fail "the metafile does not begin with its header"
+[ "$(dd if="$artifacts/copy.emf" bs=1 skip=40 count=4 2>/dev/null)" = " EMF" ] ||
+  fail "the metafile has no EMF signature"
 
 # --- Ende ----------------------------------------------------------------
 menu_item d e
