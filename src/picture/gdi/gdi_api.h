@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #if defined(_WIN32)
 #ifndef NOMINMAX
@@ -43,6 +44,30 @@ inline GdiDc FromHdc(HDC dc) {
   return static_cast<GdiDc>(reinterpret_cast<std::uintptr_t>(dc));
 #else
   return static_cast<GdiDc>(dc);
+#endif
+}
+
+// A box for Rectangle and Ellipse as Windows' own metafiles record it:
+// corners ordered, right and bottom inclusive (GDI's compatible graphics
+// mode), and an empty box not at all. libEMF records the box as given, so
+// on other systems the canvas hands it the box Windows would record.
+struct Box {
+  int Left;
+  int Top;
+  int Right;
+  int Bottom;
+};
+
+inline bool BoxForGdi(int x1, int y1, int x2, int y2, Box* box) {
+#if defined(_WIN32)
+  *box = {x1, y1, x2, y2};
+  return true;
+#else
+  if (x1 == x2 || y1 == y2) return false;
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  *box = {x1, y1, x2 - 1, y2 - 1};
+  return true;
 #endif
 }
 

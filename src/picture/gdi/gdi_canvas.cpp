@@ -143,13 +143,19 @@ GdiCanvas::~GdiCanvas() = default;
 void GdiCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   device_->UsePen(Pen());
   device_->UseBrush(Brush());
-  ::Rectangle(device_->dc, x1, y1, x2, y2);
+  gdi::Box box;
+  if (gdi::BoxForGdi(x1, y1, x2, y2, &box)) {
+    ::Rectangle(device_->dc, box.Left, box.Top, box.Right, box.Bottom);
+  }
 }
 
 void GdiCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   device_->UsePen(Pen());
   device_->UseBrush(Brush());
-  ::Ellipse(device_->dc, x1, y1, x2, y2);
+  gdi::Box box;
+  if (gdi::BoxForGdi(x1, y1, x2, y2, &box)) {
+    ::Ellipse(device_->dc, box.Left, box.Top, box.Right, box.Bottom);
+  }
 }
 
 void GdiCanvas::TextOut(int x, int y, std::string_view text) {

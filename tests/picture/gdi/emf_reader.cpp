@@ -1,5 +1,6 @@
 #include "emf_reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -297,9 +298,10 @@ class Player {
     position_ = to;
   }
 
+  // Boxes as Windows records them: right and bottom inclusive.
   void Shape(OpKind kind, EmfRect box) {
     if (!pen_ || !brush_) Error("a shape without pen or brush");
-    CanvasOp op = Op(kind, {box.Left, box.Top}, {box.Right, box.Bottom});
+    CanvasOp op = Op(kind, {box.Left, box.Top}, {box.Right + 1, box.Bottom + 1});
     op.Pen = pen_.value_or(TPen{});
     op.Brush = brush_.value_or(TBrush{});
     picture_.Ops.push_back(Recorded(op));
@@ -412,6 +414,13 @@ CanvasOp Recorded(CanvasOp op) {
     case OpKind::Rectangle:
     case OpKind::Ellipse:
       op.Font = {};
+      // The same box whichever corners name it.
+      {
+        const TPoint a = op.P1;
+        const TPoint b = op.P2;
+        op.P1 = {std::min(a.X, b.X), std::min(a.Y, b.Y)};
+        op.P2 = {std::max(a.X, b.X), std::max(a.Y, b.Y)};
+      }
       break;
     case OpKind::Text:
       op.Pen = {};

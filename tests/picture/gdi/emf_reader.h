@@ -69,8 +69,9 @@ struct EmfPicture {
 EmfPicture ReadEmf(std::string_view bytes);
 
 // The part of a recorded operation that a metafile holds: a line has no
-// brush or font, a shape no font, a text no pen and no cell height; a clear
-// brush has no colour. Fonts by name, size, weight and colour.
+// brush or font, a shape no font and its box by its ordered corners, a text
+// no pen and no cell height; a clear brush has no colour. Fonts by name,
+// size, weight and colour.
 CanvasOp Recorded(CanvasOp op);
 std::vector<std::string> RecordedOps(const std::vector<CanvasOp>& ops);
 
