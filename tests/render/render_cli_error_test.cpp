@@ -123,7 +123,7 @@ void PrintTo(const PartialWriteCase& c, std::ostream* os) {
 }
 
 constexpr PartialWriteCase kPartialWriteCases[] = {
-    {"Text", "text", 10}, {"Svg", "svg", 4096}, {"Png", "png", 4096}};
+    {"Text", "text", 10}, {"Svg", "svg", 4096}, {"Png", "png", 4096}, {"Emf", "emf", 4096}};
 
 class PartialWrite : public ExistingOutput, public testing::WithParamInterface<PartialWriteCase> {};
 
@@ -155,7 +155,7 @@ TEST_F(ExistingOutput, DirectoryInTheWayIsAFailure) {
 TEST(StandardOutputError, FullDeviceIsAFailure) {
   RunSetup setup;
   setup.OutputToFullDevice = true;
-  for (const char* format : {"text", "svg", "png"}) {
+  for (const char* format : {"text", "svg", "png", "emf"}) {
     const ProgramRun run = RunProgram(kProgram, {"--format", format}, setup);
     ExpectFailure(run, "die Standardausgabe kann nicht geschrieben werden: kein Platz mehr");
   }

@@ -1,6 +1,6 @@
-// quivendel-render's SVG and PNG pictures, made by the built program and read
-// back: the PNG's size from its header bytes and its pixels, the SVG's
-// coordinate frame and texts.
+// quivendel-render's SVG, PNG and EMF pictures, made by the built program and
+// read back: the PNG's size from its header bytes and its pixels, the SVG's
+// coordinate frame and texts, the metafile's frame and records.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "emf_reader.h"
+#include "picture/gdi/enhanced_metafile.h"
 #include "run_program.h"
 #include "scratch_directory.h"
 #include "support/named_case.h"
@@ -106,6 +108,26 @@ TEST_P(PictureSize, SvgHasThePictureFrame) {
   EXPECT_TRUE(run.Out.ends_with("</svg>\n")) << "a complete document";
 }
 
+// The frame at 96 pixels an inch, the picture's pixels mapped onto it, and
+// the copy's background one pixel beyond the picture's left and top edges.
+TEST_P(PictureSize, EmfHasThePictureFrame) {
+  std::vector<std::string> arguments{"--format", "emf", "--at", kNoon};
+  arguments.insert(arguments.end(), GetParam().Arguments.begin(), GetParam().Arguments.end());
+  const ProgramRun run = Render(arguments);
+  ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  const EmfPicture emf = ReadEmf(run.Out);
+  EXPECT_EQ(emf.Errors, std::vector<std::string>{});
+  const int width = static_cast<int>(GetParam().Width);
+  const int height = static_cast<int>(GetParam().Height);
+  const MetafileFrame frame = FrameAtLogicalResolution(width, height);
+  EXPECT_EQ(emf.Header.Frame.Right, frame.Width);
+  EXPECT_EQ(emf.Header.Frame.Bottom, frame.Height);
+  ASSERT_FALSE(emf.Ops.empty());
+  EXPECT_EQ(emf.Ops[0].P1, (TPoint{-1, -1}));
+  EXPECT_EQ(emf.Ops[0].P2, (TPoint{width + 2, height + 2}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Rows, PictureSize, testing::ValuesIn(kSizeCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
@@ -166,6 +188,27 @@ TEST(SvgPicture, HoldsTheTextsAndTheLabelsOnlyWhenShown) {
   EXPECT_NE(noLabels.Out.find(">50:00:00<"), std::string::npos);
 }
 
+// The metafile's texts are its text records, as in the SVG.
+TEST(EmfPicture, HoldsTheTextsAndTheLabelsOnlyWhenShown) {
+  const auto texts = [](const std::vector<std::string>& extra) {
+    std::vector<std::string> arguments{"--format", "emf", "--at", kNoon};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    const ProgramRun run = Render(arguments);
+    EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+    std::vector<std::string> found;
+    for (const CanvasOp& op : ReadEmf(run.Out).Ops) {
+      if (op.Kind == OpKind::Text && op.Text.find(':') != std::string::npos)
+        found.push_back(op.Text);
+      if (op.Kind == OpKind::Text && op.Text.starts_with("M")) found.push_back(op.Text);
+    }
+    return found;
+  };
+  EXPECT_EQ(texts({}), (std::vector<std::string>{"50:00:00", "12:00:00", "45:83:33", "11:00:00",
+                                                 "MWZ", "MMEZ"}));
+  EXPECT_EQ(texts({"--no-labels"}),
+            (std::vector<std::string>{"50:00:00", "12:00:00", "45:83:33", "11:00:00"}));
+}
+
 // Clockwise mirrors the dials top to bottom: a different drawing at the same
 // moment, with the same texts.
 TEST(SvgPicture, ClockwiseChangesTheDrawing) {
@@ -191,6 +234,7 @@ void PrintTo(const ExtensionCase& c, std::ostream* os) {
 const ExtensionCase kExtensionCases[] = {
     {"Png", "clock.png", std::string(std::begin(kPngSignature), std::end(kPngSignature))},
     {"Svg", "clock.svg", "<?xml"},
+    {"Emf", "uhr.emf", std::string("\x01\0\0\0", 4)},  // the header record's type
     {"Text", "clock.txt", "MMEZ 50:00:00 12:00:00\n"},
 };
 
@@ -221,7 +265,7 @@ TEST(PictureEnvironment, NeedsNoDisplay) {
   RunSetup empty;
   empty.Environment = {};
   for (const RunSetup& setup : {unreachable, empty}) {
-    for (const char* format : {"svg", "png"}) {
+    for (const char* format : {"svg", "png", "emf"}) {
       const ProgramRun run = Render({"--format", format, "--at", kNoon}, setup);
       EXPECT_EQ(run.ExitStatus, 0) << format << ": " << run.Err;
       EXPECT_EQ(run.Err, "") << format;

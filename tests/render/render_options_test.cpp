@@ -161,6 +161,7 @@ const AcceptedCase kAcceptedCases[] = {
      [](RenderOptions& o) { o.Format = OutputFormat::Png; }},
     {"DashAfterAFileName", {"-o", "clock.svg", "-o-"}, [](RenderOptions&) {}},
     {"FileNamedDash", {"-o", "./-"}, [](RenderOptions& o) { o.Output = "./-"; }},
+    {"FormatEmf", {"--format=emf"}, [](RenderOptions& o) { o.Format = OutputFormat::Emf; }},
     {"LaterOptionWins", {"--base", "60", "--base", "24"}, [](RenderOptions& o) { o.Base = "24"; }},
 };
 
@@ -291,6 +292,9 @@ void PrintTo(const FileNameCase& c, std::ostream* os) {
 constexpr FileNameCase kFileNameCases[] = {
     {"clock.svg", OutputFormat::Svg},
     {"clock.png", OutputFormat::Png},
+    {"uhr.emf", OutputFormat::Emf},
+    {"UHR.EMF", OutputFormat::Emf},
+    {"clock.wmf", OutputFormat::Text},
     {"CLOCK.SVG", OutputFormat::Svg},
     {"a/b.c/clock.Png", OutputFormat::Png},
     {"clock.txt", OutputFormat::Text},
