@@ -7,6 +7,7 @@
 #include "time/central_european_time.h"
 #include "time/clock_texts.h"
 #include "time/day_division.h"
+#include "time/extended_precision.h"
 #include "time/local_moment.h"
 #include "time/read_clamped.h"
 
@@ -113,6 +114,9 @@ DialReport PaintSecondDial(DialInputs dial, const PictureSettings& settings,
 
 PictureReport PaintClockPicture(TCanvas& canvas, const PictureSettings& settings, Instant instant) {
   assert(settings.Grundzahl && settings.Tagstunden);
+  // Whichever thread draws, it computes with the 64-bit significand.
+  [[maybe_unused]] const bool extended = EnsureExtendedPrecision();
+  assert(extended);
   const DayDivision division = ReadDivision(settings);
   TakeDialFont(canvas);
   PaintBackground(canvas, settings.Width, settings.Height);

@@ -43,7 +43,7 @@ struct PictureReport {
 // Draws the picture of the instant on the canvas and tells what its dials
 // showed: the first dial its Central European Time, labelled MMESZ exactly
 // while summer time is in force, the second dial what follows from the same
-// instant.
+// instant. Leaves the calling thread computing at extended precision (x87).
 PictureReport PaintClockPicture(TCanvas& canvas, const PictureSettings& settings, Instant instant);
 
 }  // namespace quivendel

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <memory>
 
+#include "time/extended_precision.h"
 #include "window/display_guard.h"
 #include "window/form1.h"
 #include "window/german_qt_texts.h"
@@ -13,6 +14,7 @@
 #endif
 
 int main(int argc, char* argv[]) {
+  quivendel::EnsureExtendedPrecision();
   if (!quivendel::DisplayNamed()) quivendel::ExitForNoDisplay();
   std::unique_ptr<QApplication> application;
   {
