@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
       {"BM_Picture", "BM_CreateAndClear", 6.0},
       {"BM_PictureMostMarks", "BM_Picture", 1.5},
       {"BM_RecordSvg", "BM_Picture", 0},
+      {"BM_RecordEmf", "BM_Picture", 0},
       {"BM_PictureUndrawn", "BM_CreateAndClear", 0},
       {"BM_PictureMostMarksUndrawn", "BM_PictureUndrawn", 0},
   });

@@ -5,7 +5,9 @@
 #include <QImage>
 
 #include "picture/clock_picture.h"
+#include "picture/gdi/enhanced_metafile.h"
 #include "picture/null_canvas.h"
+#include "picture/qt/font_metrics.h"
 #include "picture/qt/render_picture.h"
 #include "time/text_field.h"
 #include "time/utc_clock.h"
@@ -91,10 +93,26 @@ void BM_RecordSvg(benchmark::State& state) {
   }
 }
 
+// The enhanced metafile "Kopieren" records beside the SVG (libEMF, texts
+// measured by the bitmap's fonts).
+void BM_RecordEmf(benchmark::State& state) {
+  const Settings settings("100", "100");
+  const PreparedFontMetrics metrics;
+  const MetafileFrame frame =
+      FrameAtLogicalResolution(kWindowPicture.width(), kWindowPicture.height());
+  for (auto _ : state) {
+    const std::string emf =
+        RecordEnhancedMetafile(kWindowPicture.width(), kWindowPicture.height(), frame, &metrics,
+                               [&](TCanvas& canvas) { PaintClockPicture(canvas, settings.Get()); });
+    benchmark::DoNotOptimize(emf.data());
+  }
+}
+
 BENCHMARK(BM_CreateAndClear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Picture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PictureMostMarks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecordSvg)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordEmf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PictureUndrawn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PictureMostMarksUndrawn)->Unit(benchmark::kMicrosecond);
 
