@@ -101,9 +101,9 @@ void BM_RecordEmf(benchmark::State& state) {
   const MetafileFrame frame =
       FrameAtLogicalResolution(kWindowPicture.width(), kWindowPicture.height());
   for (auto _ : state) {
-    const std::string emf =
-        RecordEnhancedMetafile(kWindowPicture.width(), kWindowPicture.height(), frame, &metrics,
-                               [&](TCanvas& canvas) { PaintClockPicture(canvas, settings.Get()); });
+    const std::string emf = RecordEnhancedMetafile(
+        kWindowPicture.width(), kWindowPicture.height(), frame, &metrics,
+        [&](TCanvas& canvas) { PaintClockPicture(canvas, settings.Get(), kNoon); });
     benchmark::DoNotOptimize(emf.data());
   }
 }

@@ -15,8 +15,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-# The POSIX calls the clock uses (localtime_r), which mingw-w64 provides
-# over the C runtime's own.
+# The POSIX calendar calls the tests' oracles use (gmtime_r, localtime_r),
+# which mingw-w64 provides over the C runtime's own.
 add_compile_definitions(_POSIX_THREAD_SAFE_FUNCTIONS)
 
 # CTest runs every Windows program through wine, in a prefix of the build's own.

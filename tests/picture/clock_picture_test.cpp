@@ -382,6 +382,7 @@ std::string CivilOf(int hour, int minute, int second) {
 class ZoneDataPictureTest : public ClockPictureTest {
  protected:
   void SetUp() override {
+    if (!testing_support::BerlinZone::kSystemReadsZoneFiles) GTEST_SKIP() << "no zone files here";
     ASSERT_TRUE(testing_support::BerlinZone::Installed()) << "no zone data (tzdata)";
     grundzahl.SetText("60");
     tagstunden.SetText("24");

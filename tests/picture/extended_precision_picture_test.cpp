@@ -11,7 +11,7 @@
 #include "picture/dial.h"
 #include "recording_canvas.h"
 #include "time/extended_precision.h"
-#include "time/local_clock.h"
+#include "time/local_moment.h"
 #include "time/text_field.h"
 
 namespace quivendel {
@@ -23,7 +23,10 @@ namespace {
 constexpr int kCx = 235;
 constexpr int kCy = 247;
 constexpr int kRadius = 215;
-constexpr LocalMoment kNoon{{2024, 1, 15}, 12 * 3'600'000};
+// 12:00 MEZ on 15 January 2024, 11:00 UTC.
+constexpr Instant kNoon =
+    std::chrono::sys_days{std::chrono::year{2024} / 1 / 15} + std::chrono::hours{11};
+constexpr std::int32_t kNoonOfDay = 12 * 3'600'000;  // ms, Central European Time
 
 std::vector<CanvasOp> HourMarks(const std::vector<CanvasOp>& ops) {
   // After the face, the two texts and the hundred minute marks: pairs of
@@ -41,7 +44,7 @@ std::vector<CanvasOp> DialAt(X87Precision precision) {
   DialInputs inputs;
   inputs.Canvas = &canvas;
   inputs.Division = MakeDayDivision(100, 24);
-  inputs.Reading = ReadClock(TimeOfDayValue(kNoon.MillisecondOfDay), inputs.Division);
+  inputs.Reading = ReadClock(TimeOfDayValue(kNoonOfDay), inputs.Division);
   inputs.cy = kCy;
   inputs.R = kRadius;
   const X87Precision before = CurrentX87Precision();
@@ -55,18 +58,16 @@ std::vector<CanvasOp> PictureOnThreadAt(X87Precision precision) {
   StringField base("100");
   StringField hours("24");
   StringField longitude("13");
-  const FixedClock clock(kNoon);
   PictureSettings settings;
   settings.Grundzahl = &base;
   settings.Tagstunden = &hours;
   settings.Laenge = &longitude;
-  settings.Clock = &clock;
   settings.SecondDialShown = false;
   settings.Width = 2 * kCx;  // R = min(247, 235) - 20 = 215
   RecordingCanvas canvas;
   std::thread painter([&] {
     SetX87Precision(precision);
-    PaintClockPicture(canvas, settings);
+    PaintClockPicture(canvas, settings, kNoon);
   });
   painter.join();
   // The picture's background first, then the dial.

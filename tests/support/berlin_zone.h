@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "support/zone_variable.h"
 #include "time/utc_clock.h"
 
 namespace quivendel::testing_support {
@@ -30,19 +31,19 @@ class BerlinZone {
  public:
   BerlinZone() {
     if (const char* tz = std::getenv("TZ")) saved_ = tz;
-    setenv("TZ", "Europe/Berlin", 1);
-    tzset();
+    SetZoneVariable("Europe/Berlin");
   }
-  ~BerlinZone() {
-    if (saved_) {
-      setenv("TZ", saved_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
+  ~BerlinZone() { SetZoneVariable(saved_ ? saved_->c_str() : nullptr); }
   BerlinZone(const BerlinZone&) = delete;
   BerlinZone& operator=(const BerlinZone&) = delete;
+
+  // Whether the system can have the zone data at all: the Windows C runtime
+  // reads no zone files, so there the tests of this oracle are skipped.
+#if defined(_WIN32)
+  static constexpr bool kSystemReadsZoneFiles = false;
+#else
+  static constexpr bool kSystemReadsZoneFiles = true;
+#endif
 
   // Without the zone file the C library silently reads UTC.
   static bool Installed() {

@@ -42,6 +42,7 @@ void ExpectSameAsBerlin(const BerlinZone& berlin, Instant instant) {
 class BerlinZoneTest : public testing::Test {
  protected:
   void SetUp() override {
+    if (!BerlinZone::kSystemReadsZoneFiles) GTEST_SKIP() << "no zone files on this system";
     ASSERT_TRUE(BerlinZone::Installed()) << "no zone data; scripts/install-deps installs tzdata";
   }
   BerlinZone berlin;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "support/named_case.h"
+#include "support/zone_variable.h"
 #include "time/utc_clock.h"
 
 namespace quivendel {
@@ -81,26 +82,34 @@ constexpr std::int32_t kHour = 3'600'000;  // ms
 
 INSTANTIATE_TEST_SUITE_P(
     Instants, MomentAtTest,
-    testing::Values(
-        MomentCase{"UnixEpoch", 0, 0, {{1970, 1, 1}, 0}},
-        MomentCase{"LastMillisecondBeforeTheEpoch", -1, 0, {{1969, 12, 31}, 24 * kHour - 1}},
-        MomentCase{"EpochInBerlinWinter", 0, 60, {{1970, 1, 1}, kHour}},
-        MomentCase{"EpochInNewYork", 0, -300, {{1969, 12, 31}, 19 * kHour}},
-        // 10^12 ms: 2001-09-09T01:46:40Z.
-        MomentCase{"Billennium", 1'000'000'000'000, 0, {{2001, 9, 9}, 6'400'000}},
-        // 2^31 s, where 32-bit clocks end: 2038-01-19T03:14:08Z.
-        MomentCase{"End32Bit", 2'147'483'648'000, 0, {{2038, 1, 19}, 11'648'000}},
-        MomentCase{"IntoTheNextDay", 1'000'000'000'000, 23 * 60 + 59,
-                   {{2001, 9, 10}, 6'400'000 + 23 * kHour + 59 * 60'000 - 24 * kHour}},
-        // 0000-01-01T00:00:00Z is 719 528 days before the epoch.
-        MomentCase{"YearZero", -719'528LL * 86'400'000, 0, {{0, 1, 1}, 0}}),
+    testing::Values(MomentCase{"UnixEpoch", 0, 0, {{1970, 1, 1}, 0}},
+                    MomentCase{
+                        "LastMillisecondBeforeTheEpoch", -1, 0, {{1969, 12, 31}, 24 * kHour - 1}},
+                    MomentCase{"EpochInBerlinWinter", 0, 60, {{1970, 1, 1}, kHour}},
+                    MomentCase{"EpochInNewYork", 0, -300, {{1969, 12, 31}, 19 * kHour}},
+                    // 10^12 ms: 2001-09-09T01:46:40Z.
+                    MomentCase{"Billennium", 1'000'000'000'000, 0, {{2001, 9, 9}, 6'400'000}},
+                    // 2^31 s, where 32-bit clocks end: 2038-01-19T03:14:08Z.
+                    MomentCase{"End32Bit", 2'147'483'648'000, 0, {{2038, 1, 19}, 11'648'000}},
+                    MomentCase{"IntoTheNextDay",
+                               1'000'000'000'000,
+                               23 * 60 + 59,
+                               {{2001, 9, 10}, 6'400'000 + 23 * kHour + 59 * 60'000 - 24 * kHour}},
+                    // 0000-01-01T00:00:00Z is 719 528 days before the epoch.
+                    MomentCase{"YearZero", -719'528LL * 86'400'000, 0, {{0, 1, 1}, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The C library's calendar as the oracle: random instants from 1900 to
-// 2100 at random whole-minute offsets read as gmtime_r reads them.
+// The C library's calendar as the oracle: random instants from 1900 (1970
+// on Windows) to 2100 at random whole-minute offsets read as gmtime_r reads
+// them.
 TEST(MomentAtTest, AgreesWithTheCLibrarysCalendar) {
   std::mt19937_64 random(20240115);
+#if defined(_WIN32)
+  // The Windows C runtime's gmtime knows no instant before 1970.
+  const std::int64_t from = 86'400'000;  // 1970-01-02T00:00:00Z
+#else
   const std::int64_t from = -2'208'988'800'000;  // 1900-01-01T00:00:00Z
+#endif
   const std::int64_t to = 4'102'444'800'000;     // 2100-01-01T00:00:00Z
   std::uniform_int_distribution<std::int64_t> instants(from, to);
   std::uniform_int_distribution<std::int32_t> offsets(-24 * 60 + 1, 24 * 60 - 1);
@@ -129,18 +138,8 @@ class SystemClockTest : public testing::Test {
   void SetUp() override {
     if (const char* tz = std::getenv("TZ")) saved_ = tz;
   }
-  void TearDown() override {
-    if (saved_) {
-      setenv("TZ", saved_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-  static void UseZone(const char* tz) {
-    setenv("TZ", tz, 1);
-    tzset();
-  }
+  void TearDown() override { testing_support::SetZoneVariable(saved_ ? saved_->c_str() : nullptr); }
+  static void UseZone(const char* tz) { testing_support::SetZoneVariable(tz); }
 
  private:
   std::optional<std::string> saved_;

@@ -85,7 +85,8 @@ RowPicture PictureOf(const PictureCase& row) {
   RowPicture result;
   result.Emf = RecordEnhancedMetafile(
       settings.Width, settings.Height, FrameAtLogicalResolution(settings.Width, settings.Height),
-      &metrics, [&settings](TCanvas& canvas) { PaintClockPicture(canvas, settings); });
+      &metrics,
+      [&picture](TCanvas& canvas) { PaintClockPicture(canvas, picture.Settings(), picture.At()); });
   result.Ops = ReadEmf(result.Emf).Ops;
   result.Base = std::stoi(settings.Grundzahl->Text());
   result.Hours = std::stoi(settings.Tagstunden->Text());

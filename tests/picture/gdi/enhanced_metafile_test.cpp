@@ -24,16 +24,17 @@ namespace {
 
 constexpr std::uint32_t kMmAnisotropic = 8;
 
-std::string Metafile(const PictureSettings& settings, MetafileFrame frame) {
+std::string Metafile(const CasePicture& row, MetafileFrame frame) {
   const RecordingCanvasMetrics metrics;
+  const PictureSettings& settings = row.Settings();
   return RecordEnhancedMetafile(
       settings.Width, settings.Height, frame, &metrics,
-      [&settings](TCanvas& canvas) { PaintClockPicture(canvas, settings); });
+      [&row](TCanvas& canvas) { PaintClockPicture(canvas, row.Settings(), row.At()); });
 }
 
-std::vector<CanvasOp> Recording(const PictureSettings& settings) {
+std::vector<CanvasOp> Recording(const CasePicture& row) {
   RecordingCanvas canvas;
-  PaintClockPicture(canvas, settings);
+  PaintClockPicture(canvas, row.Settings(), row.At());
   return canvas.Ops();
 }
 
@@ -56,12 +57,12 @@ TEST_P(MetafileOfPicture, HoldsTheRecordingCanvasOperations) {
   const CasePicture drawn(GetParam());
   const PictureSettings& settings = recorded.Settings();
   const std::string emf =
-      Metafile(settings, FrameAtLogicalResolution(settings.Width, settings.Height));
+      Metafile(recorded, FrameAtLogicalResolution(settings.Width, settings.Height));
   const EmfPicture picture = ReadEmf(emf);
   EXPECT_EQ(picture.Errors, std::vector<std::string>{});
 
   std::vector<CanvasOp> expected{CopyBackground(settings.Width, settings.Height)};
-  for (const CanvasOp& op : Recording(drawn.Settings())) expected.push_back(op);
+  for (const CanvasOp& op : Recording(drawn)) expected.push_back(op);
   EXPECT_EQ(RecordedOps(picture.Ops), RecordedOps(expected));
   EXPECT_EQ(picture.LiveObjects, 0) << "the canvas deletes every object it made";
 }
@@ -70,7 +71,7 @@ TEST_P(MetafileOfPicture, IsFramedAndMappedOntoItsFrame) {
   const CasePicture row(GetParam());
   const PictureSettings& settings = row.Settings();
   const MetafileFrame frame{settings.Width * 30LL, settings.Height * 20LL};  // 0.3 by 0.2 mm
-  const std::string emf = Metafile(settings, frame);
+  const std::string emf = Metafile(row, frame);
   const EmfPicture picture = ReadEmf(emf);
   const EmfHeader& header = picture.Header;
 

@@ -127,10 +127,10 @@ TEST_P(GdiBitmapOfPicture, HasTheHubsAndHandEndsOfTheRecording) {
   ASSERT_TRUE(bitmap.Valid());
   {
     GdiCanvas canvas(bitmap.Dc(), nullptr);
-    PaintClockPicture(canvas, settings);
+    PaintClockPicture(canvas, settings, drawn.At());
   }
   RecordingCanvas recording;
-  PaintClockPicture(recording, recorded.Settings());
+  PaintClockPicture(recording, recorded.Settings(), recorded.At());
   for (const DialGeometry& dial : Dials(recording.Ops())) {
     if (!bitmap.At(dial.Hub.X, dial.Hub.Y)) continue;  // a dial beside a tiny picture
     EXPECT_EQ(bitmap.At(dial.Hub.X, dial.Hub.Y), clBlue) << "hub at " << dial.Hub.X;
@@ -155,7 +155,8 @@ TEST_P(GdiBitmapOfPicture, MetafileEnumeratesAsRecorded) {
   const PictureSettings& settings = drawn.Settings();
   const std::string emf = RecordEnhancedMetafile(
       settings.Width, settings.Height, FrameAtLogicalResolution(settings.Width, settings.Height),
-      nullptr, [&settings](TCanvas& canvas) { PaintClockPicture(canvas, settings); });
+      nullptr,
+      [&drawn](TCanvas& canvas) { PaintClockPicture(canvas, drawn.Settings(), drawn.At()); });
   ASSERT_FALSE(emf.empty());
   const HENHMETAFILE handle =
       SetEnhMetaFileBits(static_cast<UINT>(emf.size()), reinterpret_cast<const BYTE*>(emf.data()));
@@ -183,7 +184,7 @@ TEST_P(GdiBitmapOfPicture, MetafileEnumeratesAsRecorded) {
   recording.SetBrushColor(clWhite);
   recording.Rectangle(-1, -1, settings.Width + 2, settings.Height + 2);
   recording.SetBrushStyle(TBrushStyle::bsClear);
-  PaintClockPicture(recording, recorded.Settings());
+  PaintClockPicture(recording, recorded.Settings(), recorded.At());
   const auto withoutTexts = [](const std::vector<CanvasOp>& ops) {
     std::vector<CanvasOp> kept;
     std::copy_if(ops.begin(), ops.end(), std::back_inserter(kept),

@@ -1,6 +1,6 @@
-// A table of moments and window settings whose hands, between them, point
+// A table of instants and window settings whose hands, between them, point
 // every way on dials of both directions, and the picture of one row: its
-// fields, its fixed clock and the settings the picture reads.
+// fields and the settings the picture reads.
 #pragma once
 
 #include <memory>
@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "picture/clock_picture.h"
-#include "time/local_clock.h"
 #include "time/text_field.h"
+#include "time/utc_clock.h"
 
 namespace quivendel {
 
 struct PictureCase {
   std::string Name;
-  LocalMoment At;
+  Instant At;
   std::string Base = "100";
   std::string Hours = "100";
   std::string Longitude = "13";
@@ -24,7 +24,6 @@ struct PictureCase {
   bool OneDial = false;
   bool Clockwise = false;
   bool NoLabels = false;
-  bool SummerTime = false;
   int Width = 940;
   int Height = 495;
 };
@@ -34,12 +33,12 @@ inline void PrintTo(const PictureCase& row, std::ostream* out) {
   *out << row.Name;
 }
 
-// Eight moments 3 hours apart, each with other minutes and seconds, in
-// every mode and both directions, and the divisions and sizes worth a look
+// Eight instants 3 hours apart, each with other minutes and seconds, in
+// winter and summer, every mode and both directions, and the divisions and sizes worth a look
 // (24 hours of 60, g = H = 1, the most marks, radius zero, one dial).
 std::vector<PictureCase> PictureCases();
 
-// The fields, the clock and the settings of one row, kept together.
+// The fields and the settings of one row, kept together.
 class CasePicture {
  public:
   explicit CasePicture(const PictureCase& row);
@@ -47,12 +46,13 @@ class CasePicture {
   CasePicture& operator=(const CasePicture&) = delete;
   // Settings that point into this object.
   const PictureSettings& Settings() const { return settings_; }
+  Instant At() const { return at_; }
 
  private:
   StringField base_;
   StringField hours_;
   StringField longitude_;
-  FixedClock clock_;
+  Instant at_;
   PictureSettings settings_;
 };
 
