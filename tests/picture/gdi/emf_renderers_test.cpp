@@ -21,6 +21,7 @@
 #include "picture/clock_picture.h"
 #include "picture/gdi/enhanced_metafile.h"
 #include "picture/qt/font_metrics.h"
+#include "picture/qt/render_picture.h"
 #include "picture_cases.h"
 #include "recording_canvas.h"
 
@@ -390,6 +391,36 @@ TEST(LibreOffice, ConvertsThePictureWithItsHubsAndHands) {
         }
       }
       EXPECT_TRUE(inked) << "\"" << text.Text << "\" at (" << text.P1.X << ", " << text.P1.Y << ")";
+    }
+  }
+}
+
+// The bitmap the window and quivendel-render draw, held against the same
+// hands. Disabled: the Qt adapter's 3-pixel lines whose longer axis runs
+// towards smaller coordinates come out mirrored about their start (at
+// 10:08:30 MEZ the hour hand points at 57 instead of 42); enable it with the
+// fix of the Qt canvas.
+TEST(QtBitmap, DISABLED_HasTheHandsWhereTheMetafileHasThem) {
+  for (const PictureCase& row : PictureCases()) {
+    if (row.Width < 400 || row.Height < 400) continue;
+    SCOPED_TRACE(row.Name);
+    const RowPicture picture = PictureOf(row);
+    const CasePicture drawn(row);
+    const QImage image = RenderImage(QSize(row.Width, row.Height), 1, [&drawn](TCanvas& canvas) {
+      PaintClockPicture(canvas, drawn.Settings(), drawn.At());
+    });
+    ASSERT_FALSE(image.isNull());
+    for (const Dial& dial : DialsOf(picture.Ops)) {
+      for (const CanvasOp& hand : dial.Hands) {
+        for (const double f : {0.6, 0.8, 0.95}) {
+          // Pixel (x, y) is the unit square from (x, y): a line through
+          // pixel centres.
+          const double x = hand.P1.X + f * (hand.P2.X - hand.P1.X);
+          const double y = hand.P1.Y + f * (hand.P2.Y - hand.P1.Y);
+          EXPECT_TRUE(BlueNear(image, x, y))
+              << "hand to (" << hand.P2.X << ", " << hand.P2.Y << ") at " << f;
+        }
+      }
     }
   }
 }
