@@ -9,8 +9,6 @@
 #include <QImage>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <regex>
 #include <sstream>
@@ -24,47 +22,19 @@
 #include "picture/qt/render_picture.h"
 #include "picture_cases.h"
 #include "recording_canvas.h"
+#include "scratch_directory.h"
 
 namespace quivendel {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-// A directory of its own for one test's files, removed afterwards.
-class Scratch {
- public:
-  Scratch() {
-    std::string name = (fs::temp_directory_path() / "quivendel-emf-XXXXXX").string();
-    path_ = ::mkdtemp(name.data()) != nullptr ? name : std::string();
-  }
-  ~Scratch() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  fs::path File(const std::string& name) const { return path_ / name; }
-  const fs::path& Path() const { return path_; }
+using testing_support::ReadFile;
+using testing_support::ScratchDirectory;
+using testing_support::WriteFile;
 
- private:
-  fs::path path_;
-};
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string Quoted(const fs::path& path) {
-  return "'" + path.string() + "'";
+std::string Quoted(const std::string& path) {
+  return "'" + path + "'";
 }
 
 // The picture of a row as the program records it, and as the recording
@@ -226,13 +196,13 @@ class Emf2Svg : public testing::TestWithParam<PictureCase> {};
 TEST_P(Emf2Svg, DrawsTheHubsAndHandsWhereTheReadingSays) {
   const RowPicture picture = PictureOf(GetParam());
   ASSERT_FALSE(picture.Emf.empty());
-  const Scratch scratch;
-  WriteBytes(scratch.File("uhr.emf"), picture.Emf);
+  const ScratchDirectory scratch;
+  WriteFile(scratch.File("uhr.emf"), picture.Emf);
   const std::string command = std::string(QUIVENDEL_EMF2SVG) + " -i " +
                               Quoted(scratch.File("uhr.emf")) + " -o " +
                               Quoted(scratch.File("uhr.svg")) + " >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  const SvgDrawing svg = ParseEmf2Svg(ReadBytes(scratch.File("uhr.svg")));
+  const SvgDrawing svg = ParseEmf2Svg(ReadFile(scratch.File("uhr.svg")));
   const DeviceScale scale = DeviceScaleOf(picture.Emf);
 
   std::vector<std::string> texts;
@@ -337,27 +307,27 @@ bool BlueNear(const QImage& page, double x, double y) {
 }
 
 TEST(LibreOffice, ConvertsThePictureWithItsHubsAndHands) {
-  const Scratch scratch;
+  const ScratchDirectory scratch;
   std::vector<PictureCase> rows;
   for (const PictureCase& row : PictureCases()) {
     if (row.Width >= 400 && row.Height >= 400) rows.push_back(row);
   }
   std::string files;
   for (const PictureCase& row : rows) {
-    WriteBytes(scratch.File(row.Name + ".emf"), PictureOf(row).Emf);
+    WriteFile(scratch.File(row.Name + ".emf"), PictureOf(row).Emf);
     files += " " + Quoted(scratch.File(row.Name + ".emf"));
   }
   // One LibreOffice for all pictures, with a profile of its own.
-  const std::string command = "HOME=" + Quoted(scratch.Path()) + " " + QUIVENDEL_SOFFICE +
+  const std::string command = "HOME=" + Quoted(scratch.Path().string()) + " " + QUIVENDEL_SOFFICE +
                               " --headless --norestore --convert-to png --outdir " +
-                              Quoted(scratch.Path()) + files + " >/dev/null 2>&1";
+                              Quoted(scratch.Path().string()) + files + " >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
   for (const PictureCase& row : rows) {
     SCOPED_TRACE(row.Name);
     const RowPicture picture = PictureOf(row);
     QImage page;
-    ASSERT_TRUE(page.load(QString::fromStdString(scratch.File(row.Name + ".png").string())));
+    ASSERT_TRUE(page.load(QString::fromStdString(scratch.File(row.Name + ".png"))));
     const PageFrame frame = FindFrame(page, row.Width);
     ASSERT_GT(frame.Scale, 0.3) << "the picture fills most of the page's width";
     const auto onPage = [&frame](double x, double y) {
