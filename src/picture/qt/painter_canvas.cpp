@@ -1,6 +1,7 @@
 #include "picture/qt/painter_canvas.h"
 
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QtMath>
 #include <algorithm>
 #include <utility>
@@ -15,10 +16,6 @@ constexpr std::size_t kLinesReserved = 256;
 
 QColor ToQColor(TColor color) {
   return QColor(color.R, color.G, color.B);
-}
-
-QRgb ToRgb(TColor color) {
-  return qRgb(color.R, color.G, color.B);
 }
 
 // Pixel devices draw pixels; recordings keep the drawing's geometry.
@@ -107,8 +104,6 @@ PainterCanvas::PainterCanvas(QPainter& painter)
   textPen_ = QPen(ToQColor(Font().Color));
   painter_.setBrush(ShapeBrush(Brush()));
   lines_.reserve(kLinesReserved);
-  if (pixelDevice_) raster_ = PixelRaster::Of(painter_);
-  toDevice_ = painter_.deviceTransform();
 }
 
 PainterCanvas::PainterCanvas(QPainter& painter, TColor background) : PainterCanvas(painter) {
@@ -193,30 +188,39 @@ void PainterCanvas::FillPixels(const QRect& pixels, TColor color) {
                     ToQColor(color));
 }
 
-// The four sides of a box one pixel wide.
+// The frame of a box's outermost pixels, as one shape, so that at a
+// fractional device pixel ratio its sides do not blend twice where they meet;
+// nothing when it lies wholly beyond the device.
 void PainterCanvas::FillFrame(const QRect& box, TColor color) {
-  FillPixels(QRect(box.left(), box.top(), box.width(), 1), color);
-  if (box.height() == 1) return;
-  FillPixels(QRect(box.left(), box.bottom(), box.width(), 1), color);
-  if (box.height() == 2) return;
-  const int sides = box.height() - 2;
-  FillPixels(QRect(box.left(), box.top() + 1, 1, sides), color);
-  if (box.width() > 1) FillPixels(QRect(box.right(), box.top() + 1, 1, sides), color);
+  const QRect inside = box.adjusted(1, 1, -1, -1);
+  if (inside.contains(DeviceBox(painter_))) return;
+  QPainterPath frame;
+  frame.setFillRule(Qt::OddEvenFill);
+  frame.addRect(CellBox(box.x(), box.y(), box.width(), box.height()));
+  if (!inside.isEmpty()) {
+    frame.addRect(CellBox(inside.x(), inside.y(), inside.width(), inside.height()));
+  }
+  painter_.fillPath(frame, ToQColor(color));
+}
+
+// The brush inside an outline, up to the outline's middle; the part on the
+// device only, so that a box over the whole device is one aligned fill.
+void PainterCanvas::FillInside(const QRectF& outline, TColor color) {
+  const QRect device = DeviceBox(painter_);
+  const QRectF cells = CellBox(device.x(), device.y(), device.width(), device.height());
+  painter_.fillRect(outline.intersected(cells), ToQColor(color));
 }
 
 void PainterCanvas::DrawLineSegment(TPoint from, TPoint to) {
   if (owedBackground_) BeginOperation();
   const QLineF line = PixelLine(from, to, pixelDevice_);
-  if (!pixelDevice_ && from == to) {
-    RecordPointLine(line.p1());
+  if (from == to) {
+    // The end pixel left out, a line to its own start has none; Qt's
+    // one-pixel pen would still draw a dot.
+    if (!pixelDevice_) RecordPointLine(line.p1());
     return;
   }
-  if (!raster_) {
-    lines_.push_back(line);
-    return;
-  }
-  raster_->Line(toDevice_.map(line.p1()), toDevice_.map(line.p2()), Pen().Width * toDevice_.m11(),
-                ToRgb(Pen().Color));
+  lines_.push_back(line);
 }
 
 // Painters drop lines without length; a recording keeps the LineTo as a
@@ -234,11 +238,12 @@ void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const bool solid = Brush().Style == TBrushStyle::bsSolid;
   if (solid && owedBackground_ && CoversDevice(x1, y1, x2, y2)) owedBackground_.reset();
   BeginOperation();
-  // A pixel outline of one pixel is the frame of the box's pixels.
+  // A pixel outline of one pixel is the frame of the box's pixels, even
+  // for a box of one pixel, which Qt's outline would leave out; the brush
+  // fills up to the outline's middle, as under any outline.
   if (pixelDevice_ && Pen().Width == 1) {
-    const QRect pixels = PixelBox(x1, y1, x2, y2);
-    if (solid) FillPixels(pixels, Brush().Color);
-    FillFrame(pixels, Pen().Color);
+    if (solid) FillInside(*box, Brush().Color);
+    FillFrame(PixelBox(x1, y1, x2, y2), Pen().Color);
     return;
   }
   UsePen(ActivePen::Shape);
@@ -249,20 +254,8 @@ void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   const auto box = OutlineBox(x1, y1, x2, y2);
   if (!box) return;
   BeginOperation();
-  if (RasterCircle(*box)) return;
   UsePen(ActivePen::Shape);
   painter_.drawEllipse(*box);
-}
-
-// The clock's faces and hubs are circles: straight into the pixels.
-bool PainterCanvas::RasterCircle(const QRectF& box) {
-  if (!raster_ || box.width() != box.height()) return false;
-  const qreal scale = toDevice_.m11();
-  std::optional<QRgb> brush;
-  if (Brush().Style == TBrushStyle::bsSolid) brush = ToRgb(Brush().Color);
-  raster_->Circle(toDevice_.map(box.center()), box.width() / 2 * scale, Pen().Width * scale,
-                  ToRgb(Pen().Color), brush);
-  return true;
 }
 
 void PainterCanvas::DrawGlyphs(QPointF origin, std::string_view text, const PreparedFont& font) {

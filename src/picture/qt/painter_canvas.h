@@ -8,14 +8,12 @@
 #include <QPainter>
 #include <QPen>
 #include <QString>
-#include <QTransform>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "picture/canvas.h"
-#include "picture/qt/pixel_raster.h"
 #include "picture/qt/prepared_font.h"
 
 namespace quivendel {
@@ -74,8 +72,8 @@ class PainterCanvas final : public TCanvas {
   bool CoversDevice(int x1, int y1, int x2, int y2) const;
   void FillPixels(const QRect& pixels, TColor color);
   void FillFrame(const QRect& box, TColor color);
+  void FillInside(const QRectF& outline, TColor color);
   void DrawGlyphs(QPointF origin, std::string_view text, const PreparedFont& font);
-  bool RasterCircle(const QRectF& box);
   void RecordPointLine(QPointF point);
 
   QPainter& painter_;
@@ -89,10 +87,6 @@ class PainterCanvas final : public TCanvas {
   std::shared_ptr<const PreparedFont> font_;  // null until the next text needs it
   QString text_;  // reused for every text, so drawing a text does not allocate
   std::optional<TColor> owedBackground_;
-  // On a plain image, lines and circles go straight into its pixels; the
-  // device transform takes the canvas's pixel centres there.
-  std::optional<PixelRaster> raster_;
-  QTransform toDevice_;
   // Consecutive lines in the same pen go to the painter in one call.
   std::vector<QLineF> lines_;
   std::vector<quint32> glyphs_;
