@@ -6,6 +6,10 @@
 
 #include <algorithm>
 
+#include <QPainter>
+
+#include "hand_moments.h"
+#include "picture/qt/painter_canvas.h"
 #include "picture/qt/render_picture.h"
 #include "pixels.h"
 #include "support/named_case.h"
@@ -159,6 +163,29 @@ TEST(WindowRecording, HoldsEveryLineAndTextOfBothDials) {
   // Faces and hubs, on the recording's white rectangle and the background.
   EXPECT_EQ(Named(elements, "circle").size() + Named(elements, "ellipse").size(), 4u);
   EXPECT_EQ(Named(elements, "rect").size(), 2u);
+}
+
+// A new bitmap is not cleared first when the picture's background covers it:
+// the same pixels as a bitmap made white before the picture is drawn.
+TEST(PictureBitmap, IsTheSameWithoutTheClearThatTheBackgroundCovers) {
+  for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+    for (const HandMoment& row : HandMoments()) {
+      const MomentSettings settings(row, kWindowPicture);
+      const auto paint = [&](TCanvas& canvas) {
+        PaintClockPicture(canvas, settings.Get(), settings.At());
+      };
+      QImage cleared((QSizeF(kWindowPicture) * ratio).toSize(), kPictureImageFormat);
+      cleared.setDevicePixelRatio(ratio);
+      cleared.fill(Qt::white);
+      {
+        QPainter painter(&cleared);
+        PainterCanvas canvas(painter);
+        paint(canvas);
+      }
+      EXPECT_TRUE(RenderImage(kWindowPicture, ratio, paint) == cleared)
+          << row.Name << " at ratio " << ratio;
+    }
+  }
 }
 
 // Pictures too small for a dial of positive radius draw without failure.

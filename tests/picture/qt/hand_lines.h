@@ -1,0 +1,44 @@
+// The hands of a clock picture, taken from a recording of it, and read back
+// from a bitmap of the same picture: blue along every hand, and none where a
+// hand mirrored about the horizontal or the vertical through its centre
+// would lie.
+#pragma once
+
+#include <QImage>
+#include <string>
+#include <vector>
+
+#include "picture/canvas.h"
+#include "picture/clock_picture.h"
+
+namespace quivendel {
+
+struct Hand {
+  const char* Name;  // "Stundenzeiger", ...
+  TPoint Tip;        // the line's end, from the dial's centre
+  int Width;         // pen width
+};
+
+struct DialHands {
+  TPoint Centre;
+  std::vector<Hand> Hands;  // hour, minute, second
+};
+
+// The hands of every dial the picture of the instant draws, from a
+// recording canvas of it: its blue lines from a centre, three per dial.
+std::vector<DialHands> RecordedHands(const PictureSettings& settings, Instant instant);
+
+// Empty when the image (logical size as the settings', any device pixel
+// ratio) is blue along every hand and shows no hand where its mirror images
+// would lie; otherwise what is wrong, one line each.
+std::string HandFaults(const QImage& image, const std::vector<DialHands>& dials);
+
+// Empty when every mirror image of every hand keeps clear of all the dial's
+// hands, so that the check above can tell them apart; otherwise which not.
+std::string MirrorsTooClose(const std::vector<DialHands>& dials);
+
+// The octant, 0..7, a hand points into on the screen: 0 from three o'clock
+// up to half past one, counting counter-clockwise.
+int ScreenOctant(const DialHands& dial, const Hand& hand);
+
+}  // namespace quivendel
