@@ -9,5 +9,6 @@ namespace quivendel {
 std::unique_ptr<QObject> MakeNumberFieldTest();
 std::unique_ptr<QObject> MakeForm1Test();
 std::unique_ptr<QObject> MakeCopyTest();
+std::unique_ptr<QObject> MakeHandDirectionTest();
 
 }  // namespace quivendel

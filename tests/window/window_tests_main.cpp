@@ -27,6 +27,7 @@ int main(int argc, char* argv[]) {
       {"NumberFieldTest", [] { return quivendel::MakeNumberFieldTest(); }},
       {"Form1Test", [] { return quivendel::MakeForm1Test(); }},
       {"CopyTest", [] { return quivendel::MakeCopyTest(); }},
+      {"HandDirectionTest", [] { return quivendel::MakeHandDirectionTest(); }},
   };
   const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
   std::vector<char*> args(argv, argv + argc);

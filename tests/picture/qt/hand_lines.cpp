@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include "pixels.h"
-#include "recording_canvas.h"
 
 namespace quivendel {
 namespace {
@@ -159,6 +158,10 @@ void ReadMirrors(const QImage& image, const DialHands& dial, const Hand& hand, F
 std::vector<DialHands> RecordedHands(const PictureSettings& settings, Instant instant) {
   RecordingCanvas recording;
   PaintClockPicture(recording, settings, instant);
+  return HandsFromRecording(recording);
+}
+
+std::vector<DialHands> HandsFromRecording(const RecordingCanvas& recording) {
   std::vector<DialHands> dials;
   for (const CanvasOp& op : recording.OfKind(OpKind::Line)) {
     if (op.Pen.Color != clBlue) continue;

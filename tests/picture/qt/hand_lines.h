@@ -10,6 +10,7 @@
 
 #include "picture/canvas.h"
 #include "picture/clock_picture.h"
+#include "recording_canvas.h"
 
 namespace quivendel {
 
@@ -24,8 +25,11 @@ struct DialHands {
   std::vector<Hand> Hands;  // hour, minute, second
 };
 
-// The hands of every dial the picture of the instant draws, from a
-// recording canvas of it: its blue lines from a centre, three per dial.
+// The hands of every dial a recorded picture draws: its blue lines, three
+// per dial, each from the dial's centre.
+std::vector<DialHands> HandsFromRecording(const RecordingCanvas& recording);
+
+// The same of the picture of the instant with these settings, recorded.
 std::vector<DialHands> RecordedHands(const PictureSettings& settings, Instant instant);
 
 // Empty when the image (logical size as the settings', any device pixel
