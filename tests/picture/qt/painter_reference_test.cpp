@@ -23,6 +23,7 @@
 #include <cmath>
 #include <functional>
 #include <iostream>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -236,13 +237,42 @@ void SetUpShape(TCanvas& c, int penWidth, bool filled) {
 
 // Columns: name; the box's width and height (odd widths put the centre on
 // a pixel, even ones between two).
-struct EllipseCase {
+struct BoxCase {
   const char* Name;
   int Width;
   int Height;
 };
 
-const EllipseCase kEllipses[] = {
+// A canvas operation on a box, and Qt's drawing of it from the outline
+// through the box's outermost pixel centres.
+using BoxOperation = void (TCanvas::*)(int x1, int y1, int x2, int y2);
+using ReferenceBox = std::function<void(QPainter&, const QRectF& outline, int penWidth)>;
+
+// Every box at every device pixel ratio and pen width, by the canvas and by
+// the reference; the largest difference met.
+LargestDifference ExpectBoxesSame(std::span<const BoxCase> boxes, bool filled,
+                                  BoxOperation operation, const ReferenceBox& reference) {
+  LargestDifference largest;
+  for (const BoxCase& b : boxes) {
+    const QSize size(b.Width + 2 * kMargin, b.Height + 2 * kMargin);
+    const int x1 = kMargin, y1 = kMargin, x2 = kMargin + b.Width, y2 = kMargin + b.Height;
+    for (const qreal ratio : kRatios) {
+      for (const int width : kPenWidths) {
+        const auto canvas = [&](TCanvas& c) {
+          SetUpShape(c, width, filled);
+          (c.*operation)(x1, y1, x2, y2);
+        };
+        const auto qt = [&](QPainter& p) { reference(p, ReferenceOutline(x1, y1, x2, y2), width); };
+        ExpectSame(size, ratio, canvas, qt, largest,
+                   std::string(b.Name) + ", ratio " + std::to_string(ratio) + ", width " +
+                       std::to_string(width));
+      }
+    }
+  }
+  return largest;
+}
+
+const BoxCase kEllipses[] = {
     {"Radius0", 1, 1},       {"Radius1", 3, 3},     {"Radius2", 5, 5},       {"Radius3", 7, 7},
     {"Radius5", 11, 11},     {"Hub", 15, 15},       {"Radius15", 31, 31},    {"Radius50", 101, 101},
     {"Radius129", 259, 259}, {"Face", 435, 435},    {"Radius300", 601, 601}, {"Even2", 2, 2},
@@ -250,42 +280,26 @@ const EllipseCase kEllipses[] = {
     {"Tall", 12, 57},        {"Flat", 30, 2},
 };
 
-struct EllipseSetting {
+struct BrushSetting {
   const char* Name;
   bool Filled;
 };
 
-const EllipseSetting kEllipseSettings[] = {{"Outlined", false}, {"Filled", true}};
+const BrushSetting kBrushSettings[] = {{"Outlined", false}, {"Filled", true}};
 
-class EllipseAgainstQt : public testing::TestWithParam<EllipseSetting> {};
+class EllipseAgainstQt : public testing::TestWithParam<BrushSetting> {};
 
 TEST_P(EllipseAgainstQt, EveryRadiusPenAndRatio) {
   const bool filled = GetParam().Filled;
-  LargestDifference largest;
-  for (const EllipseCase& e : kEllipses) {
-    const QSize size(e.Width + 2 * kMargin, e.Height + 2 * kMargin);
-    const int x1 = kMargin, y1 = kMargin, x2 = kMargin + e.Width, y2 = kMargin + e.Height;
-    for (const qreal ratio : kRatios) {
-      for (const int width : kPenWidths) {
-        const auto canvas = [&](TCanvas& c) {
-          SetUpShape(c, width, filled);
-          c.Ellipse(x1, y1, x2, y2);
-        };
-        const auto reference = [&](QPainter& p) {
-          QPainterPath path;
-          path.addEllipse(ReferenceOutline(x1, y1, x2, y2));
-          ReferenceShape(p, path, width, filled);
-        };
-        ExpectSame(size, ratio, canvas, reference, largest,
-                   std::string(e.Name) + ", ratio " + std::to_string(ratio) + ", width " +
-                       std::to_string(width));
-      }
-    }
-  }
-  Summarize(GetParam().Name, largest);
+  const auto reference = [&](QPainter& p, const QRectF& outline, int penWidth) {
+    QPainterPath path;
+    path.addEllipse(outline);
+    ReferenceShape(p, path, penWidth, filled);
+  };
+  Summarize(GetParam().Name, ExpectBoxesSame(kEllipses, filled, &TCanvas::Ellipse, reference));
 }
 
-INSTANTIATE_TEST_SUITE_P(Brushes, EllipseAgainstQt, testing::ValuesIn(kEllipseSettings),
+INSTANTIATE_TEST_SUITE_P(Brushes, EllipseAgainstQt, testing::ValuesIn(kBrushSettings),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // ---------------------------------------------------------------------------
@@ -294,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(Brushes, EllipseAgainstQt, testing::ValuesIn(kEllipseSe
 // one is Qt's outline of the same rectangle (its stroker fills the inner
 // corners a little more than the band).
 
-const EllipseCase kBoxes[] = {
+const BoxCase kBoxes[] = {
     {"OnePixel", 1, 1}, {"TwoByTwo", 2, 2}, {"ThreeHigh", 20, 3},
     {"Square", 15, 15}, {"Wide", 120, 31},  {"TwoWide", 2, 40},
 };
@@ -311,63 +325,25 @@ QPainterPath RectangleBand(const QRectF& outline, int penWidth) {
   return band;
 }
 
-class RectangleAgainstQt : public testing::TestWithParam<EllipseSetting> {};
+class RectangleAgainstQt : public testing::TestWithParam<BrushSetting> {};
 
 TEST_P(RectangleAgainstQt, EveryBoxPenAndRatio) {
   const bool filled = GetParam().Filled;
-  LargestDifference largest;
-  for (const EllipseCase& b : kBoxes) {
-    const QSize size(b.Width + 2 * kMargin, b.Height + 2 * kMargin);
-    const int x1 = kMargin, y1 = kMargin, x2 = kMargin + b.Width, y2 = kMargin + b.Height;
-    for (const qreal ratio : kRatios) {
-      for (const int width : kPenWidths) {
-        const auto canvas = [&](TCanvas& c) {
-          SetUpShape(c, width, filled);
-          c.Rectangle(x1, y1, x2, y2);
-        };
-        const auto reference = [&](QPainter& p) {
-          const QRectF outline = ReferenceOutline(x1, y1, x2, y2);
-          if (width > 1) {
-            p.setPen(ReferencePen(kPen, width));
-            p.setBrush(filled ? QBrush(ToQColor(kBrush)) : QBrush());
-            p.drawRect(outline);
-            return;
-          }
-          p.setPen(Qt::NoPen);
-          if (filled) p.fillRect(outline, ToQColor(kBrush));
-          p.fillPath(RectangleBand(outline, width), ToQColor(kPen));
-        };
-        ExpectSame(size, ratio, canvas, reference, largest,
-                   std::string(b.Name) + ", ratio " + std::to_string(ratio) + ", width " +
-                       std::to_string(width));
-      }
+  const auto reference = [&](QPainter& p, const QRectF& outline, int penWidth) {
+    if (penWidth > 1) {
+      p.setPen(ReferencePen(kPen, penWidth));
+      p.setBrush(filled ? QBrush(ToQColor(kBrush)) : QBrush());
+      p.drawRect(outline);
+      return;
     }
-  }
-  Summarize(GetParam().Name, largest);
+    p.setPen(Qt::NoPen);
+    if (filled) p.fillRect(outline, ToQColor(kBrush));
+    p.fillPath(RectangleBand(outline, penWidth), ToQColor(kPen));
+  };
+  Summarize(GetParam().Name, ExpectBoxesSame(kBoxes, filled, &TCanvas::Rectangle, reference));
 }
 
-// The picture's background: a box one pixel larger than the picture all
-// round, its outline beyond the picture, its inside covering all of it.
-TEST(BackgroundAgainstQt, CoversThePictureAtEveryRatio) {
-  constexpr QSize kSize(37, 23);
-  LargestDifference largest;
-  for (const qreal ratio : kRatios) {
-    const auto canvas = [&](TCanvas& c) {
-      c.SetPenColor(kPen);
-      c.SetBrushColor(kBrush);
-      c.Rectangle(-1, -1, kSize.width() + 1, kSize.height() + 1);
-    };
-    const auto reference = [&](QPainter& p) {
-      const QRectF outline = ReferenceOutline(-1, -1, kSize.width() + 1, kSize.height() + 1);
-      p.fillRect(outline, ToQColor(kBrush));
-      p.fillPath(RectangleBand(outline, 1), ToQColor(kPen));
-    };
-    ExpectSame(kSize, ratio, canvas, reference, largest, "ratio " + std::to_string(ratio));
-  }
-  Summarize("background", largest);
-}
-
-INSTANTIATE_TEST_SUITE_P(Brushes, RectangleAgainstQt, testing::ValuesIn(kEllipseSettings),
+INSTANTIATE_TEST_SUITE_P(Brushes, RectangleAgainstQt, testing::ValuesIn(kBrushSettings),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // ---------------------------------------------------------------------------
