@@ -366,11 +366,9 @@ TEST(LibreOffice, ConvertsThePictureWithItsHubsAndHands) {
 }
 
 // The bitmap the window and quivendel-render draw, held against the same
-// hands. Disabled: the Qt adapter's 3-pixel lines whose longer axis runs
-// towards smaller coordinates come out mirrored about their start (at
-// 10:08:30 MEZ the hour hand points at 57 instead of 42); enable it with the
-// fix of the Qt canvas.
-TEST(QtBitmap, DISABLED_HasTheHandsWhereTheMetafileHasThem) {
+// hands (the old own line code of the Qt canvas mirrored 3-pixel lines whose
+// longer axis runs towards smaller coordinates).
+TEST(QtBitmap, HasTheHandsWhereTheMetafileHasThem) {
   for (const PictureCase& row : PictureCases()) {
     if (row.Width < 400 || row.Height < 400) continue;
     SCOPED_TRACE(row.Name);
