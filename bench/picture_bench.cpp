@@ -5,40 +5,34 @@
 #include <QImage>
 
 #include "picture/clock_picture.h"
+#include "picture/clock_settings.h"
 #include "picture/gdi/enhanced_metafile.h"
 #include "picture/null_canvas.h"
 #include "picture/qt/font_metrics.h"
 #include "picture/qt/render_picture.h"
-#include "time/text_field.h"
 #include "time/utc_clock.h"
 
 namespace quivendel {
 namespace {
 
-constexpr QSize kWindowPicture(940, 495);
+constexpr QSize kWindowPicture(kDesignWidth, kDesignHeight);
 // 15 January 2024, 12:00:00.000 in Central European Time.
 constexpr Instant kNoon =
     std::chrono::sys_days{std::chrono::year{2024} / std::chrono::January / 15} +
     std::chrono::hours{11};
 
-// The window's settings at start, with the division fields' texts given.
-class Settings {
+// The window's picture at start, with the division fields' texts given, at
+// noon on a winter day.
+class Picture {
  public:
-  Settings(const char* grundzahl, const char* tagstunden)
-      : grundzahl_(grundzahl), tagstunden_(tagstunden), laenge_("13") {
-    settings_.Grundzahl = &grundzahl_;
-    settings_.Tagstunden = &tagstunden_;
-    settings_.Laenge = &laenge_;
-    settings_.Width = kWindowPicture.width();
-    settings_.Height = kWindowPicture.height();
+  Picture(const char* grundzahl, const char* tagstunden) {
+    settings_.Grundzahl = grundzahl;
+    settings_.Tagstunden = tagstunden;
   }
-  const PictureSettings& Get() const { return settings_; }
+  PictureReport Paint(TCanvas& canvas) { return PaintClockPicture(canvas, settings_, {}, kNoon); }
 
  private:
-  StringField grundzahl_;
-  StringField tagstunden_;
-  StringField laenge_;
-  PictureSettings settings_;
+  ClockSettings settings_;
 };
 
 void BM_CreateAndClear(benchmark::State& state) {
@@ -49,46 +43,44 @@ void BM_CreateAndClear(benchmark::State& state) {
   }
 }
 
-void RenderPicture(benchmark::State& state, const Settings& settings) {
+void RenderPicture(benchmark::State& state, Picture picture) {
   for (auto _ : state) {
-    const QImage image = RenderImage(kWindowPicture, 1, [&](TCanvas& canvas) {
-      PaintClockPicture(canvas, settings.Get(), kNoon);
-    });
+    const QImage image =
+        RenderImage(kWindowPicture, 1, [&](TCanvas& canvas) { picture.Paint(canvas); });
     benchmark::DoNotOptimize(image.constBits());
   }
 }
 
 void BM_Picture(benchmark::State& state) {
-  RenderPicture(state, Settings("100", "100"));
+  RenderPicture(state, Picture("100", "100"));
 }
 
 // g = H = 200: the most marks a picture can have.
 void BM_PictureMostMarks(benchmark::State& state) {
-  RenderPicture(state, Settings("200", "200"));
+  RenderPicture(state, Picture("200", "200"));
 }
 
 // The picture's own work, without drawing: what no canvas can save.
-void ComputePicture(benchmark::State& state, const Settings& settings) {
+void ComputePicture(benchmark::State& state, Picture picture) {
   for (auto _ : state) {
     NullCanvas canvas;
-    benchmark::DoNotOptimize(PaintClockPicture(canvas, settings.Get(), kNoon));
+    benchmark::DoNotOptimize(picture.Paint(canvas));
   }
 }
 
 void BM_PictureUndrawn(benchmark::State& state) {
-  ComputePicture(state, Settings("100", "100"));
+  ComputePicture(state, Picture("100", "100"));
 }
 
 void BM_PictureMostMarksUndrawn(benchmark::State& state) {
-  ComputePicture(state, Settings("200", "200"));
+  ComputePicture(state, Picture("200", "200"));
 }
 
 void BM_RecordSvg(benchmark::State& state) {
-  const Settings settings("100", "100");
+  Picture picture("100", "100");
   for (auto _ : state) {
-    const QByteArray svg = RecordSvg(kWindowPicture, {}, [&](TCanvas& canvas) {
-      PaintClockPicture(canvas, settings.Get(), kNoon);
-    });
+    const QByteArray svg =
+        RecordSvg(kWindowPicture, {}, [&](TCanvas& canvas) { picture.Paint(canvas); });
     benchmark::DoNotOptimize(svg.constData());
   }
 }
@@ -96,14 +88,14 @@ void BM_RecordSvg(benchmark::State& state) {
 // The enhanced metafile "Kopieren" records beside the SVG (libEMF, texts
 // measured by the bitmap's fonts).
 void BM_RecordEmf(benchmark::State& state) {
-  const Settings settings("100", "100");
+  Picture picture("100", "100");
   const PreparedFontMetrics metrics;
   const MetafileFrame frame =
       FrameAtLogicalResolution(kWindowPicture.width(), kWindowPicture.height());
   for (auto _ : state) {
-    const std::string emf = RecordEnhancedMetafile(
-        kWindowPicture.width(), kWindowPicture.height(), frame, &metrics,
-        [&](TCanvas& canvas) { PaintClockPicture(canvas, settings.Get(), kNoon); });
+    const std::string emf =
+        RecordEnhancedMetafile(kWindowPicture.width(), kWindowPicture.height(), frame, &metrics,
+                               [&](TCanvas& canvas) { picture.Paint(canvas); });
     benchmark::DoNotOptimize(emf.data());
   }
 }

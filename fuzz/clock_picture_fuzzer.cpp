@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "bounded_canvas.h"
 #include "byte_reader.h"
 #include "fuzz_check.h"
 #include "picture/clock_picture.h"
+#include "picture/clock_settings.h"
 #include "time/central_european_time.h"
 #include "time/clock_reading.h"
 #include "time/clock_texts.h"
@@ -21,7 +23,6 @@
 #include "time/local_moment.h"
 #include "time/read_clamped.h"
 #include "time/second_dial.h"
-#include "time/text_field.h"
 
 namespace {
 
@@ -34,12 +35,8 @@ constexpr std::size_t kMaxFieldText = 32;
 constexpr std::int32_t kMaxYear = 9999;
 
 struct FuzzCase {
-  std::string Grundzahl, Tagstunden, Laenge;
-  bool SecondDialShown = true;
-  bool LabelsShown = true;
-  std::int32_t Direction = 1;
-  SecondDialMode Mode = SecondDialMode::Weltzeit;
-  int Width = 0, Height = 0;
+  ClockSettings Settings;
+  PictureFrame Frame;
   Instant At;
 };
 
@@ -57,25 +54,26 @@ LocalMoment ReadMoment(ByteReader& in) {
 FuzzCase ReadCase(ByteReader& in) {
   FuzzCase c;
   const std::uint8_t flags = in.Byte();
-  c.SecondDialShown = flags & 1;
-  c.LabelsShown = flags & 4;
-  c.Direction = (flags & 8) ? -1 : 1;
-  c.Mode = static_cast<SecondDialMode>(in.Byte() % 3);
-  c.Width = static_cast<int>(in.Scaled(kMaxSizeBits));
-  c.Height = static_cast<int>(in.Scaled(kMaxSizeBits));
+  c.Settings.SecondDialShown = flags & 1;
+  c.Settings.LabelsShown = flags & 4;
+  c.Settings.CounterClockwise = !(flags & 8);
+  c.Settings.Mode = kSecondDialModes[in.Byte() % kSecondDialModes.size()].Mode;
+  c.Frame.Width = static_cast<int>(in.Scaled(kMaxSizeBits));
+  c.Frame.Height = static_cast<int>(in.Scaled(kMaxSizeBits));
   c.At = InstantAt(ReadMoment(in), std::chrono::minutes{0});
-  c.Grundzahl = in.Text(kMaxFieldText);
-  c.Tagstunden = in.Text(kMaxFieldText);
-  c.Laenge = in.Text(kMaxFieldText);
+  c.Settings.Grundzahl = in.Text(kMaxFieldText);
+  c.Settings.Tagstunden = in.Text(kMaxFieldText);
+  c.Settings.Laenge = in.Text(kMaxFieldText);
   return c;
 }
 
-// Already corrected: reading it again gives a number in range and no write.
-void CheckCorrected(StringField& field, std::int32_t lo, std::int32_t hi) {
-  const int writes = field.Writes();
-  const std::int32_t value = ReadClamped(field, lo, hi);
+// Already corrected: reading it again gives a number in range and leaves
+// the text as it is.
+void CheckCorrected(const std::string& text, std::int32_t lo, std::int32_t hi) {
+  std::string again = text;
+  const std::int32_t value = ReadClamped(again, lo, hi);
   FUZZ_CHECK(value >= lo && value <= hi);
-  FUZZ_CHECK(field.Writes() == writes);
+  FUZZ_CHECK(again == text);
 }
 
 // The millisecond of the UTC day, shifted by whole hours.
@@ -93,20 +91,9 @@ std::string CivilOf(std::int32_t ms) {
   return text;
 }
 
-const char* ModeLabel(SecondDialMode mode) {
-  switch (mode) {
-    case SecondDialMode::Sternzeit:
-      return "MSZ";
-    case SecondDialMode::Ortszeit:
-      return "MOZ";
-    default:
-      return "MWZ";
-  }
-}
-
-DialReport Expected(const char* label, ClockValue v, const DayDivision& division) {
+DialReport Expected(std::string_view label, ClockValue v, const DayDivision& division) {
   const ClockReading reading = ReadClock(v, division);
-  return {label, DivisionText(reading, division), CivilText(reading)};
+  return {std::string(label), DivisionText(reading, division), CivilText(reading)};
 }
 
 }  // namespace
@@ -115,33 +102,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ByteReader in(data, size);
   const FuzzCase c = ReadCase(in);
 
-  StringField grundzahl(c.Grundzahl), tagstunden(c.Tagstunden), laenge(c.Laenge);
-  PictureSettings settings;
-  settings.Grundzahl = &grundzahl;
-  settings.Tagstunden = &tagstunden;
-  settings.Laenge = &laenge;
-  settings.SecondDialShown = c.SecondDialShown;
-  settings.Direction = c.Direction;
-  settings.Mode = c.Mode;
-  settings.LabelsShown = c.LabelsShown;
-  settings.Width = c.Width;
-  settings.Height = c.Height;
-
-  fuzz::BoundedCanvas canvas(c.Width, c.Height);
-  const PictureReport report = PaintClockPicture(canvas, settings, c.At);
+  ClockSettings settings = c.Settings;
+  fuzz::BoundedCanvas canvas(c.Frame.Width, c.Frame.Height);
+  const PictureReport report = PaintClockPicture(canvas, settings, c.Frame, c.At);
   FUZZ_CHECK(canvas.Operations() > 0);
   FUZZ_CHECK(canvas.AllInBounds());
 
-  CheckCorrected(grundzahl, kMinBase, kMaxBase);
-  CheckCorrected(tagstunden, kMinDayHours, kMaxDayHours);
-  const bool readsLongitude = c.SecondDialShown && c.Mode != SecondDialMode::Weltzeit;
+  // Only the texts changed, and only those the picture read.
+  ClockSettings others = settings;
+  others.Grundzahl = c.Settings.Grundzahl;
+  others.Tagstunden = c.Settings.Tagstunden;
+  others.Laenge = c.Settings.Laenge;
+  FUZZ_CHECK(others == c.Settings);
+  CheckCorrected(settings.Grundzahl, kMinBase, kMaxBase);
+  CheckCorrected(settings.Tagstunden, kMinDayHours, kMaxDayHours);
+  const bool readsLongitude =
+      c.Settings.SecondDialShown && c.Settings.Mode != SecondDialMode::Weltzeit;
   if (readsLongitude) {
-    CheckCorrected(laenge, kMinLongitude, kMaxLongitude);
+    CheckCorrected(settings.Laenge, kMinLongitude, kMaxLongitude);
   } else {
-    FUZZ_CHECK(laenge.Writes() == 0 && laenge.Text() == c.Laenge);
+    FUZZ_CHECK(settings.Laenge == c.Settings.Laenge);
   }
 
-  StringField g(c.Grundzahl), h(c.Tagstunden), l(c.Laenge);
+  std::string g = c.Settings.Grundzahl, h = c.Settings.Tagstunden, l = c.Settings.Laenge;
   const DayDivision division = MakeDayDivision(ReadClamped(g, kMinBase, kMaxBase),
                                                ReadClamped(h, kMinDayHours, kMaxDayHours));
   const CentralEuropeanTime time = CentralEuropeanTimeAt(c.At);
@@ -150,11 +133,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ClockValue local = TimeOfDayValue(wallMs);
   FUZZ_CHECK(report.First == Expected(time.SummerTime ? "MMESZ" : "MMEZ", local, division));
   FUZZ_CHECK(report.First.CivilText == CivilOf(wallMs));
-  FUZZ_CHECK(report.Second.has_value() == c.SecondDialShown);
+  FUZZ_CHECK(report.Second.has_value() == c.Settings.SecondDialShown);
   if (report.Second) {
-    const ClockValue v = SecondDialValue(time, c.Mode, l);
-    FUZZ_CHECK(*report.Second == Expected(ModeLabel(c.Mode), v, division));
-    if (c.Mode == SecondDialMode::Weltzeit) {
+    const ClockValue v = SecondDialValue(time, c.Settings.Mode, l);
+    FUZZ_CHECK(*report.Second == Expected(NamesOf(c.Settings.Mode).Label, v, division));
+    if (c.Settings.Mode == SecondDialMode::Weltzeit) {
       FUZZ_CHECK(report.Second->CivilText == CivilOf(MillisecondOfDayAt(c.At, 0)));
     }
   }

@@ -1,7 +1,7 @@
 // Any bytes a user could type into a number field, read with every range the
 // clock uses: the number is in range, agrees with a plain reference reading,
 // the field then shows it as decimal text, and a second reading neither
-// changes the number nor writes the field again.
+// changes the number nor the text.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -14,11 +14,8 @@
 #include "time/day_division.h"
 #include "time/read_clamped.h"
 #include "time/second_dial.h"
-#include "time/text_field.h"
 
 namespace {
-
-using quivendel::StringField;
 
 struct FieldRange {
   std::int32_t Lo;
@@ -47,21 +44,19 @@ void CheckParse(std::string_view text) {
 }
 
 void CheckRange(const std::string& text, FieldRange range) {
-  StringField field(text);
+  std::string field = text;
   const std::int32_t value = quivendel::ReadClamped(field, range.Lo, range.Hi);
   FUZZ_CHECK(value >= range.Lo && value <= range.Hi);
 
   const std::int64_t expected = quivendel::fuzz::ReferenceFieldNumber(text);
   FUZZ_CHECK(value == std::clamp<std::int64_t>(expected, range.Lo, range.Hi));
 
-  // Written once when the text was not already the number's, else never.
+  // The text is now the number's decimal text, and stays so.
   const std::string shown = std::to_string(value);
-  FUZZ_CHECK(field.Text() == shown);
-  FUZZ_CHECK(field.Writes() == (text == shown ? 0 : 1));
-
+  FUZZ_CHECK(field == shown);
   const std::int32_t again = quivendel::ReadClamped(field, range.Lo, range.Hi);
   FUZZ_CHECK(again == value);
-  FUZZ_CHECK(field.Writes() == (text == shown ? 0 : 1));
+  FUZZ_CHECK(field == shown);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <string_view>
 
 #include "picture/dial.h"
 #include "time/central_european_time.h"
@@ -24,10 +25,10 @@ constexpr int kDialMargin = 20;
 // Pixels between a label and the top and side edges.
 constexpr int kLabelMargin = 20;
 
-// g, then H, each corrected in its field.
-DayDivision ReadDivision(const PictureSettings& settings) {
-  const std::int32_t base = ReadClamped(*settings.Grundzahl, kMinBase, kMaxBase);
-  const std::int32_t dayHours = ReadClamped(*settings.Tagstunden, kMinDayHours, kMaxDayHours);
+// g, then H, each corrected in its text.
+DayDivision ReadDivision(ClockSettings& settings) {
+  const std::int32_t base = ReadClamped(settings.Grundzahl, kMinBase, kMaxBase);
+  const std::int32_t dayHours = ReadClamped(settings.Tagstunden, kMinDayHours, kMaxDayHours);
   return MakeDayDivision(base, dayHours);
 }
 
@@ -47,88 +48,79 @@ void PaintBackground(TCanvas& canvas, int width, int height) {
   canvas.SetBrushColor(clWhite);
 }
 
-int FirstDialX(const PictureSettings& settings) {
-  return settings.SecondDialShown ? settings.Width / 4 : settings.Width / 2;
+int FirstDialX(const ClockSettings& settings, const PictureFrame& frame) {
+  return settings.SecondDialShown ? frame.Width / 4 : frame.Width / 2;
 }
 
-int SecondDialX(const PictureSettings& settings) {
-  return settings.Width * 3 / 4;
+int SecondDialX(const PictureFrame& frame) {
+  return frame.Width * 3 / 4;
 }
 
 // Both dials share the centre height and the radius that the first dial's
 // half of the picture allows; small pictures give a radius of zero or less.
-DialInputs LayOut(TCanvas& canvas, const DayDivision& division, const PictureSettings& settings) {
+DialInputs LayOut(TCanvas& canvas, const DayDivision& division, const ClockSettings& settings,
+                  const PictureFrame& frame) {
   DialInputs dial;
   dial.Canvas = &canvas;
   dial.Division = division;
-  dial.cy = settings.Height / 2;
-  dial.R = std::min(dial.cy - kDialMargin, FirstDialX(settings) - kDialMargin);
-  dial.Direction = settings.Direction;
-  dial.AngleOffset = settings.AngleOffset;
+  dial.cy = frame.Height / 2;
+  dial.R = std::min(dial.cy - kDialMargin, FirstDialX(settings, frame) - kDialMargin);
+  dial.Direction = DirectionOf(settings);
+  dial.AngleOffset = frame.AngleOffset;
   return dial;
 }
 
-DialReport ReportOf(const char* label, const ClockReading& reading, const DayDivision& division) {
-  return {label, DivisionText(reading, division), CivilText(reading)};
+DialReport ReportOf(std::string_view label, const ClockReading& reading,
+                    const DayDivision& division) {
+  return {std::string(label), DivisionText(reading, division), CivilText(reading)};
 }
 
 const char* FirstLabel(const CentralEuropeanTime& time) {
   return time.SummerTime ? "MMESZ" : "MMEZ";
 }
 
-const char* SecondLabel(SecondDialMode mode) {
-  switch (mode) {
-    case SecondDialMode::Sternzeit:
-      return "MSZ";
-    case SecondDialMode::Ortszeit:
-      return "MOZ";
-    case SecondDialMode::Weltzeit:
-      break;
-  }
-  return "MWZ";
-}
-
-// The second dial in the font the first one started with, for the first
-// dial's time, then its label at the top right.
-DialReport PaintSecondDial(DialInputs dial, const PictureSettings& settings,
+// The second dial in the font the first one started with, outlined in the
+// colour the first dial's hands left, for the first dial's time; then its
+// label at the top right.
+DialReport PaintSecondDial(DialInputs dial, ClockSettings& settings, const PictureFrame& frame,
                            const CentralEuropeanTime& time) {
-  assert(settings.Laenge);
   TCanvas& canvas = *dial.Canvas;
   canvas.SetFontColor(clBlack);
   canvas.SetFontSize(kDialFontSize);
   canvas.SetFontBold(true);
   canvas.SetBrushColor(clWhite);
-  const ClockValue value = SecondDialValue(time, settings.Mode, *settings.Laenge);
+  canvas.SetPenColor(kHandColor);
+  const ClockValue value = SecondDialValue(time, settings.Mode, settings.Laenge);
   dial.Reading = ReadClock(value, dial.Division);
-  DrawDial(dial, SecondDialX(settings));
+  DrawDial(dial, SecondDialX(frame));
 
   canvas.SetBrushStyle(TBrushStyle::bsClear);
-  const char* label = SecondLabel(settings.Mode);
+  const std::string_view label = NamesOf(settings.Mode).Label;
   if (settings.LabelsShown) {
-    canvas.TextOut(settings.Width - canvas.TextWidth(label) - kLabelMargin, kLabelMargin, label);
+    canvas.TextOut(frame.Width - canvas.TextWidth(label) - kLabelMargin, kLabelMargin, label);
   }
   return ReportOf(label, dial.Reading, dial.Division);
 }
 
 }  // namespace
 
-PictureReport PaintClockPicture(TCanvas& canvas, const PictureSettings& settings, Instant instant) {
-  assert(settings.Grundzahl && settings.Tagstunden);
+PictureReport PaintClockPicture(TCanvas& canvas, ClockSettings& settings, const PictureFrame& frame,
+                                Instant instant) {
   // Whichever thread draws, it computes with the 64-bit significand.
   [[maybe_unused]] const bool extended = EnsureExtendedPrecision();
   assert(extended);
   const DayDivision division = ReadDivision(settings);
   TakeDialFont(canvas);
-  PaintBackground(canvas, settings.Width, settings.Height);
+  PaintBackground(canvas, frame.Width, frame.Height);
 
   const CentralEuropeanTime time = CentralEuropeanTimeAt(instant);
-  DialInputs dial = LayOut(canvas, division, settings);
+  DialInputs dial = LayOut(canvas, division, settings, frame);
   dial.Reading = ReadClock(TimeOfDayValue(time.Wall.MillisecondOfDay), division);
-  DrawDial(dial, FirstDialX(settings));
+  DrawDial(dial, FirstDialX(settings, frame));
 
   PictureReport report;
   if (settings.SecondDialShown) {
-    report.Second = PaintSecondDial(dial, settings, time);
+    report.Second = PaintSecondDial(dial, settings, frame, time);
   }
 
   // The labels take the font the last dial left: Verdana 16 pt bold red.

@@ -2,29 +2,27 @@
 // second dial and the labels of the time systems.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "picture/canvas.h"
-#include "time/second_dial.h"
-#include "time/text_field.h"
+#include "picture/clock_settings.h"
+#include "picture/dial.h"
 #include "time/utc_clock.h"
 
 namespace quivendel {
 
-// What the picture reads from the window's controls and state.
-struct PictureSettings {
-  TextField* Grundzahl = nullptr;   // se_grundzahl, 1..200, corrected in place
-  TextField* Tagstunden = nullptr;  // se_tagstunden, 1..200
-  TextField* Laenge = nullptr;      // se_laenge, -180..180
-  bool SecondDialShown = true;
-  std::int32_t Direction = 1;
-  double AngleOffset = 1.5707963267948966;
-  SecondDialMode Mode = SecondDialMode::Weltzeit;
-  bool LabelsShown = true;  // "Zeitbezeichnungen" checked
-  int Width = 940;          // the paint box's size, whatever the canvas
-  int Height = 495;
+// The paint box at the window's design size, and every picture's size when
+// none is given.
+inline constexpr int kDesignWidth = 940;
+inline constexpr int kDesignHeight = 495;
+
+// What the picture is drawn into, which the user does not set: the paint
+// box's size, whatever the canvas, and the angle of zero.
+struct PictureFrame {
+  int Width = kDesignWidth;
+  int Height = kDesignHeight;
+  double AngleOffset = kAngleOffset;
 };
 
 // What one dial showed.
@@ -43,7 +41,11 @@ struct PictureReport {
 // Draws the picture of the instant on the canvas and tells what its dials
 // showed: the first dial its Central European Time, labelled MMESZ exactly
 // while summer time is in force, the second dial what follows from the same
-// instant. Leaves the calling thread computing at extended precision (x87).
-PictureReport PaintClockPicture(TCanvas& canvas, const PictureSettings& settings, Instant instant);
+// instant. Corrects the texts of the fields it reads, as ReadClamped does:
+// Grundzahl and Stunden/Tag always, geogr.Länge when the second dial shows
+// Sternzeit or Ortszeit. Leaves the calling thread computing at extended
+// precision (x87).
+PictureReport PaintClockPicture(TCanvas& canvas, ClockSettings& settings, const PictureFrame& frame,
+                                Instant instant);
 
 }  // namespace quivendel

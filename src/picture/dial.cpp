@@ -30,6 +30,13 @@ constexpr int kHubRadius = 7;
 constexpr int kDivisionTextRise = 100;
 constexpr int kCivilTextDrop = 90;
 
+// Colours: the civil time in grey, red numbers, maroon marks; the hands
+// (kHandColor) and the hub blue.
+constexpr TColor kCivilTextColor = clGray;
+constexpr TColor kNumberColor = clRed;
+constexpr TColor kMarkColor = clMaroon;
+constexpr TColor kHubColor = clBlue;
+
 // Marks, numbers and hands.
 constexpr int kNumberFontSize = 16;  // points
 constexpr int kHandPenWidth = 3;     // hour and minute hands
@@ -127,16 +134,16 @@ void DrawTexts(const DialFrame& dial, const std::string& divisionText,
                const std::string& civilText) {
   dial.Canvas.SetBrushStyle(TBrushStyle::bsClear);
   CentredTextOut(dial.Canvas, dial.cx, dial.cy - kDivisionTextRise, divisionText);
-  dial.Canvas.SetFontColor(clGray);
+  dial.Canvas.SetFontColor(kCivilTextColor);
   CentredTextOut(dial.Canvas, dial.cx, dial.cy + kCivilTextDrop, civilText);
 }
 
-// Red numbers in 16 pt bold; maroon marks.
+// Numbers in 16 pt bold, and the marks' pen.
 void TakeMarkingTools(TCanvas& canvas) {
   canvas.SetFontSize(kNumberFontSize);
   canvas.SetFontBold(true);
-  canvas.SetFontColor(clRed);
-  canvas.SetPenColor(clMaroon);
+  canvas.SetFontColor(kNumberColor);
+  canvas.SetPenColor(kMarkColor);
 }
 
 void DrawMark(const DialFrame& dial, long double inner, RingPoint p) {
@@ -193,10 +200,10 @@ HandOffsets HandOffsetsOf(const DialFrame& dial, const DivisionSplit& split, dou
   };
 }
 
-// Hour and minute hands 3 px wide, the second hand 1 px, all blue.
+// Hour and minute hands 3 px wide, the second hand 1 px.
 void DrawHands(const DialFrame& dial, const HandOffsets& hands) {
   const TPoint centre{dial.cx, dial.cy};
-  dial.Canvas.SetPenColor(clBlue);
+  dial.Canvas.SetPenColor(kHandColor);
   dial.Canvas.SetPenWidth(kHandPenWidth);
   DrawLine(dial.Canvas, centre, HandEnd(dial, hands.Hour));
   DrawLine(dial.Canvas, centre, HandEnd(dial, hands.Minute));
@@ -204,9 +211,9 @@ void DrawHands(const DialFrame& dial, const HandOffsets& hands) {
   DrawLine(dial.Canvas, centre, HandEnd(dial, hands.Second));
 }
 
-// A solid blue disc over the hands' common end.
+// A solid disc over the hands' common end.
 void DrawHub(const DialFrame& dial) {
-  dial.Canvas.SetBrushColor(clBlue);
+  dial.Canvas.SetBrushColor(kHubColor);
   dial.Canvas.Ellipse(dial.cx - kHubRadius, dial.cy - kHubRadius, dial.cx + kHubRadius + 1,
                       dial.cy + kHubRadius + 1);
 }

@@ -2,6 +2,7 @@
 // hands and the hub, for one reading.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "picture/canvas.h"
@@ -10,6 +11,14 @@
 
 namespace quivendel {
 
+// Added to every dial angle, so that zero stands at three o'clock: pi/2 held
+// as a double.
+inline constexpr double kAngleOffset = 1.5707963267948966;
+static_assert(std::bit_cast<std::uint64_t>(kAngleOffset) == 0x3FF921FB54442D18);
+
+// The hands' colour, which is also the pen colour a dial leaves behind.
+inline constexpr TColor kHandColor = clBlue;
+
 struct DialInputs {
   TCanvas* Canvas = nullptr;
   DayDivision Division;
@@ -17,7 +26,7 @@ struct DialInputs {
   std::int32_t cy = 0;
   std::int32_t R = 0;
   std::int32_t Direction = 1;  // +1 counter-clockwise, -1 clockwise
-  double AngleOffset = 1.5707963267948966;
+  double AngleOffset = kAngleOffset;
 };
 
 // MoveTo (x1, y1), then LineTo (x2, y2).

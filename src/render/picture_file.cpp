@@ -54,18 +54,18 @@ class GuiSession {
   std::optional<QGuiApplication> application_;
 };
 
-PaintFunction PaintingOf(const PictureSettings& settings, Instant instant) {
-  return [&settings, instant](TCanvas& canvas) { PaintClockPicture(canvas, settings, instant); };
+PaintFunction PaintingOf(CommandLineWindow& window) {
+  return [&window](TCanvas& canvas) { window.Paint(canvas); };
 }
 
-PictureFile SvgFile(const PictureSettings& settings, Instant instant, QSize size) {
-  const QByteArray svg = RecordSvg(size, QSizeF(), PaintingOf(settings, instant));
+PictureFile SvgFile(CommandLineWindow& window, QSize size) {
+  const QByteArray svg = RecordSvg(size, QSizeF(), PaintingOf(window));
   if (svg.isEmpty()) return {{}, "das SVG-Bild kann nicht erzeugt werden"};
   return {svg.toStdString(), {}};
 }
 
-PictureFile PngFile(const PictureSettings& settings, Instant instant, QSize size) {
-  const QImage image = RenderImage(size, kDevicePixelRatio, PaintingOf(settings, instant));
+PictureFile PngFile(CommandLineWindow& window, QSize size) {
+  const QImage image = RenderImage(size, kDevicePixelRatio, PaintingOf(window));
   const std::string sizeText = std::to_string(size.width()) + "x" + std::to_string(size.height());
   if (image.isNull())
     return {{}, "ein Bild von " + sizeText + " Pixeln kann nicht angelegt werden"};
@@ -76,31 +76,30 @@ PictureFile PngFile(const PictureSettings& settings, Instant instant, QSize size
   return {png.toStdString(), {}};
 }
 
-PictureFile EmfFile(const PictureSettings& settings, Instant instant, QSize size) {
+PictureFile EmfFile(CommandLineWindow& window, QSize size) {
   const PreparedFontMetrics metrics;
   const std::string emf = RecordEnhancedMetafile(
       size.width(), size.height(), FrameAtLogicalResolution(size.width(), size.height()), &metrics,
-      PaintingOf(settings, instant));
+      PaintingOf(window));
   if (emf.empty()) return {{}, "das EMF-Bild kann nicht erzeugt werden"};
   return {emf, {}};
 }
 
 }  // namespace
 
-PictureFile RenderPictureFile(OutputFormat format, const PictureSettings& settings,
-                              Instant instant) {
+PictureFile RenderPictureFile(OutputFormat format, CommandLineWindow& window) {
   const GuiSession session;
-  const QSize size(settings.Width, settings.Height);
+  const QSize size(window.Frame().Width, window.Frame().Height);
   switch (format) {
     case OutputFormat::Svg:
-      return SvgFile(settings, instant, size);
+      return SvgFile(window, size);
     case OutputFormat::Emf:
-      return EmfFile(settings, instant, size);
+      return EmfFile(window, size);
     case OutputFormat::Png:
     case OutputFormat::Text:
       break;
   }
-  return PngFile(settings, instant, size);
+  return PngFile(window, size);
 }
 
 }  // namespace quivendel

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "picture/clock_picture.h"
+#include "render/command_line_window.h"
 #include "render/render_options.h"
 
 namespace quivendel {
@@ -16,13 +16,12 @@ struct PictureFile {
   std::string Error;  // when Bytes could not be made: what went wrong, in German
 };
 
-// The picture of the settings at the instant as an SVG document (viewBox
-// "0 0 W H", the drawing operations in pixel coordinates), as a W x H PNG, or
-// as an enhanced metafile (the same operations in pixel coordinates, framed
-// at 96 pixels an inch, texts measured as in the PNG). Creates the graphics
+// The window's picture at its instant as an SVG document (viewBox "0 0 W H",
+// the drawing operations in pixel coordinates), as a W x H PNG, or as an
+// enhanced metafile (the same operations in pixel coordinates, framed at 96
+// pixels an inch, texts measured as in the PNG). Creates the graphics
 // application object for the call when none runs yet. `format` is Svg, Png
 // or Emf.
-PictureFile RenderPictureFile(OutputFormat format, const PictureSettings& settings,
-                              Instant instant);
+PictureFile RenderPictureFile(OutputFormat format, CommandLineWindow& window);
 
 }  // namespace quivendel

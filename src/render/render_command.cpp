@@ -23,9 +23,9 @@ void PrintDiagnostic(const std::string& message) {
 // The result's bytes for the chosen format.
 PictureFile Produce(OutputFormat format, CommandLineWindow& window,
                     PictureProducer producePicture) {
-  if (format == OutputFormat::Text) return {TextReadout(window.Settings(), window.At()), {}};
+  if (format == OutputFormat::Text) return {TextReadout(window), {}};
   if (producePicture == nullptr) return {{}, "SVG, PNG und EMF sind hier nicht verfügbar"};
-  return producePicture(format, window.Settings(), window.At());
+  return producePicture(format, window);
 }
 
 std::optional<std::string> Deliver(const RenderOptions& options, const std::string& bytes) {

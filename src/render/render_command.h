@@ -17,9 +17,9 @@ inline constexpr int kExitFailure = 2;
 // error. Returns kExitFailure.
 int ReportFailure(const std::string& message);
 
-// Makes the SVG, PNG or EMF file of the settings (RenderPictureFile, or a stand-in
-// where Qt is not linked).
-using PictureProducer = PictureFile (*)(OutputFormat, const PictureSettings&, Instant);
+// Makes the SVG, PNG or EMF file of the window's picture (RenderPictureFile,
+// or a stand-in where Qt is not linked).
+using PictureProducer = PictureFile (*)(OutputFormat, CommandLineWindow&);
 
 // Draws the clock for the options, in the text format itself and in the
 // picture formats through producePicture, writes the result where the options

@@ -50,14 +50,6 @@ constexpr OptionDefinition kOptions[] = {
     {"--version", "", false, OptionId::Version},
 };
 
-struct NamedMode {
-  std::string_view Name;
-  SecondDialMode Mode;
-};
-constexpr NamedMode kModes[] = {{"weltzeit", SecondDialMode::Weltzeit},
-                                {"sternzeit", SecondDialMode::Sternzeit},
-                                {"ortszeit", SecondDialMode::Ortszeit}};
-
 struct NamedFormat {
   std::string_view Name;
   OutputFormat Format;
@@ -120,7 +112,7 @@ std::optional<std::string> SetSize(std::string_view value, RenderOptions& option
   if (!width || !height) {
     return "ungültige Bildgröße " + Quoted(value) + " für --size (erwartet BREITExHÖHE, je " +
            std::to_string(kMinPictureSide) + " bis " + std::to_string(kMaxPictureSide) +
-           " Pixel, etwa 940x495)";
+           " Pixel, etwa " + DesignSizeText() + ")";
   }
   options.Width = *width;
   options.Height = *height;
@@ -145,14 +137,12 @@ std::optional<std::string> SetMoment(std::string_view value, RenderOptions& opti
 }
 
 std::optional<std::string> SetMode(std::string_view value, RenderOptions& options) {
-  for (const NamedMode& named : kModes) {
-    if (value == named.Name) {
-      options.Mode = named.Mode;
-      return std::nullopt;
-    }
+  if (const std::optional<SecondDialMode> mode = ModeOfWord(value)) {
+    options.Settings.Mode = *mode;
+    return std::nullopt;
   }
-  return "unbekannte Anzeige " + Quoted(value) +
-         " für --mode (möglich sind weltzeit, sternzeit, ortszeit)";
+  return "unbekannte Anzeige " + Quoted(value) + " für --mode (möglich sind " + ModeWords(", ") +
+         ")";
 }
 
 std::optional<std::string> SetFormat(std::string_view value, std::optional<OutputFormat>& format) {
@@ -186,24 +176,24 @@ std::optional<std::string> Apply(OptionId id, std::string_view value, ParseState
     case OptionId::At:
       return SetMoment(value, options);
     case OptionId::Base:
-      options.Base = value;
+      options.Settings.Grundzahl = value;
       return std::nullopt;
     case OptionId::Hours:
-      options.Hours = value;
+      options.Settings.Tagstunden = value;
       return std::nullopt;
     case OptionId::Longitude:
-      options.Longitude = value;
+      options.Settings.Laenge = value;
       return std::nullopt;
     case OptionId::Mode:
       return SetMode(value, options);
     case OptionId::OneDial:
-      options.OneDial = true;
+      options.Settings.SecondDialShown = false;
       return std::nullopt;
     case OptionId::Clockwise:
-      options.Clockwise = true;
+      options.Settings.CounterClockwise = false;
       return std::nullopt;
     case OptionId::NoLabels:
-      options.NoLabels = true;
+      options.Settings.LabelsShown = false;
       return std::nullopt;
     case OptionId::Size:
       return SetSize(value, options);
@@ -255,6 +245,19 @@ CommandLine Failure(std::string message) {
 }
 
 }  // namespace
+
+std::string ModeWords(std::string_view separator) {
+  std::string words;
+  for (const SecondDialModeNames& names : kSecondDialModes) {
+    if (!words.empty()) words += separator;
+    words += names.Word;
+  }
+  return words;
+}
+
+std::string DesignSizeText() {
+  return std::to_string(kDesignWidth) + "x" + std::to_string(kDesignHeight);
+}
 
 OutputFormat FormatOfFileName(std::string_view fileName) {
   const std::size_t dot = fileName.rfind('.');

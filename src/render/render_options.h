@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "time/second_dial.h"
+#include "picture/clock_picture.h"
+#include "picture/clock_settings.h"
 #include "time/utc_clock.h"
 
 namespace quivendel {
@@ -22,16 +23,10 @@ inline constexpr int kMaxPictureSide = 16384;
 inline constexpr std::string_view kStandardOutputName = "-";
 
 struct RenderOptions {
-  std::optional<Instant> At;     // empty: the clock now
-  std::string Base = "100";      // text of the field "Grundzahl"
-  std::string Hours = "100";     // text of the field "Stunden/Tag"
-  std::string Longitude = "13";  // text of the field "geogr.Länge"
-  SecondDialMode Mode = SecondDialMode::Weltzeit;
-  bool OneDial = false;    // "zweite Uhr" unchecked
-  bool Clockwise = false;  // "mathematische Richtung" unchecked
-  bool NoLabels = false;   // "Zeitbezeichnungen" unchecked
-  int Width = 940;         // the paint box's size
-  int Height = 495;
+  std::optional<Instant> At;  // empty: the clock now
+  ClockSettings Settings;     // --base, --hours, --longitude, --mode and the flags
+  int Width = kDesignWidth;   // the paint box's size
+  int Height = kDesignHeight;
   OutputFormat Format = OutputFormat::Text;
   std::string Output;  // empty: standard output (also for "-o -")
 };
@@ -49,6 +44,13 @@ struct CommandLine {
 // argument is taken even when it starts with "-" (--longitude -20). Later
 // options override earlier ones. -h/--help and --version end the reading.
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
+
+// The second dial's modes as --mode takes them, in their order, joined by the
+// separator ("weltzeit|sternzeit|ortszeit").
+std::string ModeWords(std::string_view separator);
+
+// The picture's size when --size is not given, as --size takes it.
+std::string DesignSizeText();
 
 // The format an output file name implies: .svg, .png and .emf by their extension
 // (in any letter case), anything else text.

@@ -17,9 +17,9 @@ std::string ReadoutText(const PictureReport& report) {
   return text;
 }
 
-std::string TextReadout(const PictureSettings& settings, Instant instant) {
+std::string TextReadout(CommandLineWindow& window) {
   NullCanvas canvas;
-  return ReadoutText(PaintClockPicture(canvas, settings, instant));
+  return ReadoutText(window.Paint(canvas));
 }
 
 }  // namespace quivendel

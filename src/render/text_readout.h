@@ -4,6 +4,7 @@
 #include <string>
 
 #include "picture/clock_picture.h"
+#include "render/command_line_window.h"
 
 namespace quivendel {
 
@@ -11,9 +12,9 @@ namespace quivendel {
 // separated by one space ("MMEZ 50:00:00 12:00:00").
 std::string ReadoutText(const PictureReport& report);
 
-// Runs the picture of the instant on a canvas that draws nothing, so the
-// readings come from the same code path as the picture, and returns them as
-// ReadoutText.
-std::string TextReadout(const PictureSettings& settings, Instant instant);
+// Runs the picture of the window's instant on a canvas that draws nothing, so
+// the readings come from the same code path as the picture, and returns them
+// as ReadoutText.
+std::string TextReadout(CommandLineWindow& window);
 
 }  // namespace quivendel

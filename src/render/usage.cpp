@@ -1,10 +1,74 @@
 #include "render/usage.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+#include "picture/clock_settings.h"
+#include "render/render_options.h"
+
 #ifndef QUIVENDEL_VERSION
 #error "QUIVENDEL_VERSION must name the project version"
 #endif
 
 namespace quivendel {
+namespace {
+
+// Options stand in a column, their explanations in the next one, counted in
+// characters.
+constexpr std::size_t kExplanationColumn = 40;
+constexpr std::size_t kIndent = 2;
+
+// Characters of a UTF-8 text: the bytes that do not continue one.
+std::size_t Characters(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  }
+  return count;
+}
+
+std::string Padded(std::string_view text, std::size_t width) {
+  std::string padded(text);
+  padded.append(width - std::min(width, Characters(text)), ' ');
+  return padded;
+}
+
+std::string OptionLine(std::string_view option, std::string_view explanation) {
+  return std::string(kIndent, ' ') + Padded(option, kExplanationColumn - kIndent) +
+         std::string(explanation) + "\n";
+}
+
+// "--base TEXT   Text des Feldes „Grundzahl“   (Vorgabe „100“)", the
+// captions padded so that the start values stand in a column.
+std::string FieldLine(std::string_view option, std::string_view caption,
+                      const std::string& startText) {
+  std::size_t longest = 0;
+  for (const NumberFieldRule& field : kNumberFields) {
+    longest = std::max(longest, Characters(field.Caption));
+  }
+  const std::string quoted = "„" + std::string(caption) + "“";
+  return OptionLine(
+      option, "Text des Feldes " + Padded(quoted, longest + 3) + "(Vorgabe „" + startText + "“)");
+}
+
+std::string FieldLines() {
+  constexpr std::string_view kOptions[] = {"--base TEXT", "--hours TEXT", "--longitude TEXT"};
+  const ClockSettings start;
+  std::string lines;
+  for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
+    lines += FieldLine(kOptions[i], kNumberFields[i].Caption, start.*kNumberFields[i].Text);
+  }
+  return lines;
+}
+
+std::string ModeLine() {
+  const ClockSettings start;
+  return OptionLine("--mode " + ModeWords("|"), "was die zweite Uhr zeigt (Vorgabe " +
+                                                    std::string(NamesOf(start.Mode).Word) + ")");
+}
+
+}  // namespace
 
 std::string UsageText() {
   return R"(Aufruf: quivendel-render [Optionen]
@@ -17,17 +81,18 @@ im Fenster.
                                         Uhr des Rechners): ohne Zusatz eine mitteleuropäische
                                         Uhrzeit (MEZ, im Sommer MESZ), mit Z in Weltzeit (UTC),
                                         mit +hh:mm oder -hh:mm so weit vor oder hinter ihr
-  --base TEXT                           Text des Feldes „Grundzahl“   (Vorgabe „100“)
-  --hours TEXT                          Text des Feldes „Stunden/Tag“ (Vorgabe „100“)
-  --longitude TEXT                      Text des Feldes „geogr.Länge“ (Vorgabe „13“)
-  --mode weltzeit|sternzeit|ortszeit    was die zweite Uhr zeigt (Vorgabe weltzeit)
-  --one-dial                            keine zweite Uhr („zweite Uhr“ nicht angehakt)
+)" + FieldLines() +
+         ModeLine() +
+         R"(  --one-dial                            keine zweite Uhr („zweite Uhr“ nicht angehakt)
   --clockwise                           die Uhren laufen im Uhrzeigersinn
                                         („mathematische Richtung“ nicht angehakt)
   --no-labels                           keine Zeitbezeichnungen im Bild
                                         („Zeitbezeichnungen“ nicht angehakt)
-  --size BREITExHÖHE                    Bildgröße in Pixeln, je 1 bis 16384 (Vorgabe 940x495)
-  --format text|svg|png|emf             Vorgabe: nach der Endung von --output, sonst text
+)" +
+         OptionLine("--size BREITExHÖHE",
+                    "Bildgröße in Pixeln, je " + std::to_string(kMinPictureSide) + " bis " +
+                        std::to_string(kMaxPictureSide) + " (Vorgabe " + DesignSizeText() + ")") +
+         R"(  --format text|svg|png|emf             Vorgabe: nach der Endung von --output, sonst text
   -o, --output DATEI                    dorthin schreiben statt auf die Standardausgabe
                                         („-“ ist die Standardausgabe)
   -h, --help                            diese Hilfe

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace quivendel {
 namespace {
@@ -53,11 +54,10 @@ std::int64_t ParseFieldNumber(std::string_view text) {
   return negative ? -magnitude : magnitude;
 }
 
-std::int32_t ReadClamped(TextField& field, std::int32_t lo, std::int32_t hi) {
-  const std::string text = field.Text();
+std::int32_t ReadClamped(std::string& text, std::int32_t lo, std::int32_t hi) {
   const std::int64_t number = std::clamp<std::int64_t>(ParseFieldNumber(text), lo, hi);
-  const std::string corrected = std::to_string(number);
-  if (corrected != text) field.SetText(corrected);
+  std::string corrected = std::to_string(number);
+  if (corrected != text) text = std::move(corrected);
   return static_cast<std::int32_t>(number);
 }
 

@@ -2,9 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
-
-#include "time/text_field.h"
 
 namespace quivendel {
 
@@ -15,8 +14,8 @@ namespace quivendel {
 // Runs of digits too long for 32 bits saturate instead of overflowing.
 std::int64_t ParseFieldNumber(std::string_view text);
 
-// Reads the field, clamps the number into lo..hi and writes the clamped
-// number back as decimal text, only when that text differs from the field's.
-std::int32_t ReadClamped(TextField& field, std::int32_t lo, std::int32_t hi);
+// Reads a field's text, clamps the number into lo..hi and writes the clamped
+// number back into the text in decimal, only when that differs from it.
+std::int32_t ReadClamped(std::string& text, std::int32_t lo, std::int32_t hi);
 
 }  // namespace quivendel

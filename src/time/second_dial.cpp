@@ -74,17 +74,17 @@ ClockValue LocalMeanTimeValue(ClockValue localTime, std::int32_t longitude, bool
 }
 
 ClockValue SecondDialValue(const CentralEuropeanTime& time, SecondDialMode mode,
-                           TextField& longitudeField) {
+                           std::string& longitudeText) {
   const ClockValue localTime = TimeOfDayValue(time.Wall.MillisecondOfDay);
   ClockValue v = WorldTimeValue(localTime, time.SummerTime);
   if (mode == SecondDialMode::Sternzeit) {
     // The Julian date of the local date and the world-time hours, unwrapped.
     const long double jd0 = JulianDateOf(DayCountOf(time.Wall.Date));
-    const std::int32_t longitude = ReadClamped(longitudeField, kMinLongitude, kMaxLongitude);
+    const std::int32_t longitude = ReadClamped(longitudeText, kMinLongitude, kMaxLongitude);
     v = SiderealDayFraction(jd0, kHoursPerDay * v, longitude);
   }
   if (mode == SecondDialMode::Ortszeit) {
-    const std::int32_t longitude = ReadClamped(longitudeField, kMinLongitude, kMaxLongitude);
+    const std::int32_t longitude = ReadClamped(longitudeText, kMinLongitude, kMaxLongitude);
     v = LocalMeanTimeValue(localTime, longitude, time.SummerTime);
   }
   return v;

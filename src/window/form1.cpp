@@ -11,6 +11,8 @@
 #include <chrono>
 #include <utility>
 
+#include "picture/clock_settings.h"
+#include "picture/dial.h"
 #include "picture/qt/painter_canvas.h"
 #include "picture/qt/render_picture.h"
 #include "time/day_division.h"
@@ -24,10 +26,6 @@
 
 namespace quivendel {
 namespace {
-
-// Added to every dial angle: zero stands at three o'clock.
-constexpr double kAngleOffset = 1.5707963267948966;  // π/2
-static_assert(std::bit_cast<std::uint64_t>(kAngleOffset) == 0x3FF921FB54442D18);
 
 constexpr const char* kCaption = "Quivendel";
 // The platform's word when the clipboard does not take the picture.
@@ -62,9 +60,10 @@ QRadioButton* MakeRadioButton(const QString& caption, QRect box, QWidget* panel)
   return button;
 }
 
-NumberField* MakeField(std::int32_t min, std::int32_t max, const char* text, QRect box,
-                       QWidget* panel) {
-  auto* field = new NumberField(min, max, QString::fromLatin1(text), panel);
+NumberField* MakeField(const NumberFieldRule& rule, QRect box, QWidget* panel) {
+  const ClockSettings start;
+  auto* field =
+      new NumberField(rule.Min, rule.Max, QString::fromStdString(start.*rule.Text), panel);
   field->setGeometry(box);
   return field;
 }
@@ -131,18 +130,22 @@ void TForm1::CreatePanel() {
   Panel1->setFont(PixelFont(kPanelFontName, kPanelFontPixels));
   FillWith(*Panel1, kPanelColor);
 
-  Label1 = MakeLabel(QStringLiteral("Grundzahl"), kLabel1Box, Panel1);
-  se_grundzahl = MakeField(kMinBase, kMaxBase, "100", kGrundzahlBox, Panel1);
+  const auto caption = [](std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  };
+  const auto modeCaption = [&](SecondDialMode mode) { return caption(NamesOf(mode).Caption); };
+  Label1 = MakeLabel(caption(kNumberFields[0].Caption), kLabel1Box, Panel1);
+  se_grundzahl = MakeField(kNumberFields[0], kGrundzahlBox, Panel1);
   UpDown1 = &se_grundzahl->Arrows();
-  Label2 = MakeLabel(QStringLiteral("Stunden/Tag"), kLabel2Box, Panel1);
-  se_tagstunden = MakeField(kMinDayHours, kMaxDayHours, "100", kTagstundenBox, Panel1);
+  Label2 = MakeLabel(caption(kNumberFields[1].Caption), kLabel2Box, Panel1);
+  se_tagstunden = MakeField(kNumberFields[1], kTagstundenBox, Panel1);
   UpDown2 = &se_tagstunden->Arrows();
-  Label3 = MakeLabel(QStringLiteral("geogr.Länge"), kLabel3Box, Panel1);
-  se_laenge = MakeField(kMinLongitude, kMaxLongitude, "13", kLaengeBox, Panel1);
+  Label3 = MakeLabel(caption(kNumberFields[2].Caption), kLabel3Box, Panel1);
+  se_laenge = MakeField(kNumberFields[2], kLaengeBox, Panel1);
   UpDown3 = &se_laenge->Arrows();
-  RadioButton3 = MakeRadioButton(QStringLiteral("Ortszeit"), kOrtszeitBox, Panel1);
-  RadioButton1 = MakeRadioButton(QStringLiteral("Weltzeit"), kWeltzeitBox, Panel1);
-  RadioButton2 = MakeRadioButton(QStringLiteral("Sternzeit"), kSternzeitBox, Panel1);
+  RadioButton3 = MakeRadioButton(modeCaption(SecondDialMode::Ortszeit), kOrtszeitBox, Panel1);
+  RadioButton1 = MakeRadioButton(modeCaption(SecondDialMode::Weltzeit), kWeltzeitBox, Panel1);
+  RadioButton2 = MakeRadioButton(modeCaption(SecondDialMode::Sternzeit), kSternzeitBox, Panel1);
   RadioButton1->setChecked(true);
 
   setTabOrder(RadioButton3, RadioButton1);
@@ -247,27 +250,37 @@ void TForm1::PaintBox1Paintwmf(TCanvas& canvas) {
   PaintPicture(canvas, clock_->Now());
 }
 
-// The picture of one instant; the summer-time flag follows it, as the
-// picture's label does.
+// The picture of one instant, of the settings the controls show; the
+// summer-time flag follows the instant, as the picture's label does, and
+// the texts the picture corrected go back into their fields.
 void TForm1::PaintPicture(TCanvas& canvas, Instant instant) {
   SummerTime = SummerTimeAt(instant);
-  lastReport_ = PaintClockPicture(canvas, Settings(), instant);
+  const ClockSettings shown = Settings();
+  ClockSettings used = shown;
+  const PictureFrame frame{PaintBox1->width(), PaintBox1->height(), AngleOffset};
+  lastReport_ = PaintClockPicture(canvas, used, frame, instant);
+  ShowCorrections(shown, used);
   ShowReadings(lastReport_);
 }
 
-PictureSettings TForm1::Settings() {
-  PictureSettings settings;
-  settings.Grundzahl = se_grundzahl;
-  settings.Tagstunden = se_tagstunden;
-  settings.Laenge = se_laenge;
-  settings.SecondDialShown = SecondDialShown;
-  settings.Direction = Direction;
-  settings.AngleOffset = AngleOffset;
+ClockSettings TForm1::Settings() const {
+  ClockSettings settings;
+  settings.Grundzahl = se_grundzahl->Text();
+  settings.Tagstunden = se_tagstunden->Text();
+  settings.Laenge = se_laenge->Text();
   settings.Mode = Mode();
+  settings.SecondDialShown = SecondDialShown;
+  settings.CounterClockwise = Direction > 0;
   settings.LabelsShown = Zeitbezeichnungen1->isChecked();
-  settings.Width = PaintBox1->width();
-  settings.Height = PaintBox1->height();
   return settings;
+}
+
+void TForm1::ShowCorrections(const ClockSettings& shown, const ClockSettings& used) {
+  NumberField* const fields[] = {se_grundzahl, se_tagstunden, se_laenge};
+  for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
+    const std::string& corrected = used.*kNumberFields[i].Text;
+    if (corrected != shown.*kNumberFields[i].Text) fields[i]->SetText(corrected);
+  }
 }
 
 SecondDialMode TForm1::Mode() const {

@@ -16,6 +16,8 @@
 #include <memory>
 
 #include "picture/clock_picture.h"
+#include "picture/clock_settings.h"
+#include "picture/dial.h"
 #include "time/utc_clock.h"
 #include "window/number_field.h"
 #include "window/paint_box.h"
@@ -89,7 +91,8 @@ class TForm1 final : public QMainWindow {
   void CentreOnScreen();
   void Timer1Timer();
   void PaintPicture(TCanvas& canvas, Instant instant);
-  PictureSettings Settings();
+  ClockSettings Settings() const;
+  void ShowCorrections(const ClockSettings& shown, const ClockSettings& used);
   SecondDialMode Mode() const;
   void ShowReadings(const PictureReport& report);
   void FollowScreenRefresh(RefreshSchedule::Duration now);
@@ -98,7 +101,7 @@ class TForm1 final : public QMainWindow {
   bool SecondDialShown = true;
   bool SummerTime = false;
   std::int32_t Direction = 1;
-  double AngleOffset = 1.5707963267948966;
+  double AngleOffset = kAngleOffset;
 
   std::shared_ptr<const UtcClock> clock_;
   RefreshSchedule schedule_;

@@ -5,13 +5,15 @@
 #include <QColor>
 #include <QRect>
 
+#include "picture/clock_picture.h"
+
 namespace quivendel {
 
 // The paint box fills the client area above the panel.
-inline constexpr int kPaintBoxWidth = 940;
-inline constexpr int kPaintBoxHeight = 495;
+inline constexpr int kPaintBoxWidth = kDesignWidth;
+inline constexpr int kPaintBoxHeight = kDesignHeight;
 // "zweite Uhr" sets the paint box to one of these widths.
-inline constexpr int kTwoDialsWidth = 940;
+inline constexpr int kTwoDialsWidth = kDesignWidth;
 inline constexpr int kOneDialWidth = 472;
 
 inline constexpr int kPanelHeight = 41;

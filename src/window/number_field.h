@@ -5,22 +5,22 @@
 #pragma once
 
 #include <QAbstractSpinBox>
+#include <cstdint>
 #include <string>
 
-#include "time/text_field.h"
 #include "window/up_down.h"
 
 namespace quivendel {
 
-class NumberField final : public QAbstractSpinBox, public TextField {
+class NumberField final : public QAbstractSpinBox {
   Q_OBJECT
 
  public:
   NumberField(std::int32_t min, std::int32_t max, const QString& text, QWidget* parent);
 
   // The text as the picture reads and corrects it.
-  std::string Text() const override;
-  void SetText(const std::string& text) override;
+  std::string Text() const;
+  void SetText(const std::string& text);
 
   // The editor inside, where the user types and selects.
   using QAbstractSpinBox::lineEdit;

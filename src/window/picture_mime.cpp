@@ -3,17 +3,17 @@
 #include <QBuffer>
 #include <cmath>
 
+#include "picture/canvas.h"
+
 namespace quivendel {
 namespace {
 
 constexpr double kMetresPerInch = 0.0254;
-constexpr double kLogicalPixelsPerInch = 96.0;
-
-// The PNG says how large the picture is: its pixels at 96 logical pixels an
-// inch, times the bitmap's device pixel ratio.
+// The PNG says how large the picture is: its pixels at the pictures' logical
+// pixels an inch, times the bitmap's device pixel ratio.
 QByteArray PngBytes(QImage image) {
-  const int dotsPerMetre = static_cast<int>(
-      std::lround(kLogicalPixelsPerInch * image.devicePixelRatio() / kMetresPerInch));
+  const int dotsPerMetre =
+      static_cast<int>(std::lround(kPixelsPerInch * image.devicePixelRatio() / kMetresPerInch));
   image.setDotsPerMeterX(dotsPerMetre);
   image.setDotsPerMeterY(dotsPerMetre);
   QByteArray png;

@@ -14,12 +14,12 @@
 
 #include "dial_ops.h"
 #include "picture/clock_picture.h"
+#include "picture/clock_settings.h"
 #include "picture/null_canvas.h"
 #include "recording_canvas.h"
 #include "support/berlin_zone.h"
 #include "support/named_case.h"
 #include "time/summer_time.h"
-#include "time/text_field.h"
 #include "time/utc_clock.h"
 
 namespace quivendel {
@@ -30,27 +30,6 @@ using namespace std::chrono;
 // 15 January 2024, 12:00 in Berlin, winter; 15 July 2024, 12:00, summer.
 constexpr Instant kWinterNoon = sys_days{2024y / January / 15} + 11h;
 constexpr Instant kSummerNoon = sys_days{2024y / July / 15} + 10h;
-
-// A field that writes every read and every write into a shared log.
-class LoggingField final : public TextField {
- public:
-  LoggingField(std::string name, std::string text, std::vector<std::string>* log)
-      : name_(std::move(name)), text_(std::move(text)), log_(log) {}
-  std::string Text() const override {
-    // Reading twice in a row is one read.
-    if (log_->empty() || log_->back() != name_) log_->push_back(name_);
-    return text_;
-  }
-  void SetText(const std::string& text) override {
-    text_ = text;
-    log_->push_back(name_ + "=" + text);
-  }
-
- private:
-  std::string name_;
-  std::string text_;
-  std::vector<std::string>* log_;
-};
 
 // The operations of one picture, split into background, dials and labels.
 struct PictureOps {
@@ -94,26 +73,19 @@ int RadiusOf(const DialOps& dial) {
   return CentreOf(dial).X - dial.Face.P1.X - 2;
 }
 
+// The window's start settings at a winter noon, at the design size.
 class ClockPictureTest : public testing::Test {
  protected:
-  ClockPictureTest() {
-    settings.Grundzahl = &grundzahl;
-    settings.Tagstunden = &tagstunden;
-    settings.Laenge = &laenge;
-  }
-
   PictureOps Paint() {
-    report = PaintClockPicture(canvas, settings, instant);
+    report = PaintClockPicture(canvas, settings, frame, instant);
     PictureOps picture;
-    EXPECT_TRUE(ParsePicture(canvas.Ops(), std::stoi(grundzahl.Text()), &picture));
+    EXPECT_TRUE(ParsePicture(canvas.Ops(), std::stoi(settings.Grundzahl), &picture));
     return picture;
   }
 
-  StringField grundzahl{"100"};
-  StringField tagstunden{"100"};
-  StringField laenge{"13"};
+  ClockSettings settings;
+  PictureFrame frame;
   Instant instant = kWinterNoon;
-  PictureSettings settings;
   RecordingCanvas canvas;
   PictureReport report;
 };
@@ -134,8 +106,8 @@ class PictureLayoutTest : public ClockPictureTest,
 
 TEST_P(PictureLayoutTest, DialsStandWhereTheSizeAllows) {
   const LayoutCase& c = GetParam();
-  settings.Width = c.width;
-  settings.Height = c.height;
+  frame.Width = c.width;
+  frame.Height = c.height;
   settings.SecondDialShown = c.secondDial;
   const PictureOps picture = Paint();
 
@@ -283,11 +255,11 @@ class PictureReadingTest : public ClockPictureTest,
 
 TEST_P(PictureReadingTest, DialsShowCentralEuropeanTimeAndTheChosenSecondTime) {
   const ReadingCase& c = GetParam();
-  grundzahl.SetText(c.grundzahl);
-  tagstunden.SetText(c.tagstunden);
+  settings.Grundzahl = c.grundzahl;
+  settings.Tagstunden = c.tagstunden;
   instant = c.utc;
   settings.Mode = c.mode;
-  laenge.SetText(c.longitude);
+  settings.Laenge = c.longitude;
   Paint();
   EXPECT_EQ(report.First, c.first);
   ASSERT_TRUE(report.Second.has_value());
@@ -384,13 +356,13 @@ class ZoneDataPictureTest : public ClockPictureTest {
   void SetUp() override {
     if (!testing_support::BerlinZone::kSystemReadsZoneFiles) GTEST_SKIP() << "no zone files here";
     ASSERT_TRUE(testing_support::BerlinZone::Installed()) << "no zone data (tzdata)";
-    grundzahl.SetText("60");
-    tagstunden.SetText("24");
+    settings.Grundzahl = "60";
+    settings.Tagstunden = "24";
   }
 
   void ExpectZoneData(Instant at) {
     NullCanvas nothing;
-    const PictureReport shown = PaintClockPicture(nothing, settings, at);
+    const PictureReport shown = PaintClockPicture(nothing, settings, frame, at);
     const testing_support::BerlinReading wall = berlin.At(at);
     const std::int32_t s = wall.MillisecondOfDay / 1000;
     const std::string civil = CivilOf(s / 3600, s / 60 % 60, s % 60);
@@ -427,7 +399,8 @@ TEST_F(ZoneDataPictureTest, RandomInstantsFrom1950To2100) {
   for (int i = 0; i < 3000; ++i) ExpectZoneData(Instant{milliseconds{instants(random)}});
 }
 
-// Fields the picture reads, in order, and what it writes back.
+// The texts the picture reads, and how it leaves them: g and H always
+// corrected, the longitude only where the second dial reads it.
 struct FieldCase {
   const char* name;
   bool secondDial;
@@ -435,26 +408,29 @@ struct FieldCase {
   const char* grundzahl;
   const char* tagstunden;
   const char* laenge;
-  std::vector<std::string> log;  // reads by name, writes as name=text
+  std::vector<std::string> after;  // g, H and L after the picture
   int g;
   std::size_t numbers;  // per dial
 };
 
 class PictureFieldTest : public ClockPictureTest, public testing::WithParamInterface<FieldCase> {};
 
-TEST_P(PictureFieldTest, ReadsGThenHThenTheLongitudeOnlyWhenNeeded) {
+TEST_P(PictureFieldTest, CorrectsGAndHAndTheLongitudeOnlyWhenRead) {
   const FieldCase& c = GetParam();
-  std::vector<std::string> log;
-  LoggingField g("g", c.grundzahl, &log);
-  LoggingField h("H", c.tagstunden, &log);
-  LoggingField l("L", c.laenge, &log);
-  settings.Grundzahl = &g;
-  settings.Tagstunden = &h;
-  settings.Laenge = &l;
+  settings.Grundzahl = c.grundzahl;
+  settings.Tagstunden = c.tagstunden;
+  settings.Laenge = c.laenge;
   settings.SecondDialShown = c.secondDial;
   settings.Mode = c.mode;
-  report = PaintClockPicture(canvas, settings, instant);
-  EXPECT_EQ(log, c.log);
+  ClockSettings untouched = settings;
+  report = PaintClockPicture(canvas, settings, frame, instant);
+  EXPECT_EQ((std::vector<std::string>{settings.Grundzahl, settings.Tagstunden, settings.Laenge}),
+            c.after);
+  // Nothing but the texts changes.
+  untouched.Grundzahl = settings.Grundzahl;
+  untouched.Tagstunden = settings.Tagstunden;
+  untouched.Laenge = settings.Laenge;
+  EXPECT_EQ(settings, untouched);
 
   PictureOps picture;
   ASSERT_TRUE(ParsePicture(canvas.Ops(), c.g, &picture));
@@ -464,68 +440,26 @@ TEST_P(PictureFieldTest, ReadsGThenHThenTheLongitudeOnlyWhenNeeded) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Fields, PictureFieldTest,
     testing::Values(
-        FieldCase{
-            "WorldLeavesLongitude", true, M::Weltzeit, "100", "100", "999", {"g", "H"}, 100, 20},
-        FieldCase{
-            "HiddenLeavesLongitude", false, M::Sternzeit, "100", "100", "999", {"g", "H"}, 100, 20},
-        FieldCase{"SiderealCorrectsLongitude",
-                  true,
-                  M::Sternzeit,
-                  "100",
-                  "100",
-                  "999",
-                  {"g", "H", "L", "L=180"},
-                  100,
-                  20},
-        FieldCase{"MeanTimeCorrectsLongitude",
-                  true,
-                  M::Ortszeit,
-                  "100",
-                  "100",
-                  "-200",
-                  {"g", "H", "L", "L=-180"},
-                  100,
-                  20},
-        FieldCase{"MeanTimeKeepsGoodLongitude",
-                  true,
-                  M::Ortszeit,
-                  "100",
-                  "100",
-                  "13",
-                  {"g", "H", "L"},
-                  100,
-                  20},
-        FieldCase{
-            "TooLargeBase", false, M::Weltzeit, "250", "100", "13", {"g", "g=200", "H"}, 200, 20},
-        FieldCase{"ZeroAndLeadingZeros",
-                  false,
-                  M::Weltzeit,
-                  "0",
-                  "007",
-                  "13",
-                  {"g", "g=1", "H", "H=7"},
-                  1,
-                  7},
-        FieldCase{
-            "EmptyAndNegative", false, M::Weltzeit, "", "-5", "13", {"g", "g=1", "H", "H=1"}, 1, 1},
-        FieldCase{"TrailingLetterAndHex",
-                  false,
-                  M::Weltzeit,
-                  "12a",
-                  "$20",
-                  "13",
-                  {"g", "g=12", "H", "H=32"},
-                  12,
-                  16}),
+        FieldCase{"WorldLeavesLongitude", true, M::Weltzeit, "100", "100", "999", {"100", "100", "999"}, 100, 20},
+        FieldCase{"HiddenLeavesLongitude", false, M::Sternzeit, "100", "100", "999", {"100", "100", "999"}, 100, 20},
+        FieldCase{"SiderealCorrectsLongitude", true, M::Sternzeit, "100", "100", "999", {"100", "100", "180"}, 100, 20},
+        FieldCase{"MeanTimeCorrectsLongitude", true, M::Ortszeit, "100", "100", "-200", {"100", "100", "-180"}, 100, 20},
+        FieldCase{"MeanTimeKeepsGoodLongitude", true, M::Ortszeit, "100", "100", "13", {"100", "100", "13"}, 100, 20},
+        FieldCase{"TooLargeBase", false, M::Weltzeit, "250", "100", "13", {"200", "100", "13"}, 200, 20},
+        FieldCase{"ZeroAndLeadingZeros", false, M::Weltzeit, "0", "007", "13", {"1", "7", "13"}, 1, 7},
+        FieldCase{"EmptyAndNegative", false, M::Weltzeit, "", "-5", "13", {"1", "1", "13"}, 1, 1},
+        FieldCase{"TrailingLetterAndHex", false, M::Weltzeit, "12a", "$20", "13", {"12", "32", "13"}, 12, 16}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Direction and AngleOffset reach both dials: clockwise, the quarter of the
 // day stands at six o'clock.
 TEST_F(ClockPictureTest, DirectionReachesBothDials) {
-  settings.Direction = -1;
+  settings.CounterClockwise = false;
   const PictureOps picture = Paint();
   ASSERT_EQ(picture.Dials.size(), 2u);
   for (const DialOps& dial : picture.Dials) {

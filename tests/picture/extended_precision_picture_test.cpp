@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "picture/clock_picture.h"
+#include "picture/clock_settings.h"
 #include "picture/dial.h"
 #include "recording_canvas.h"
 #include "time/extended_precision.h"
 #include "time/local_moment.h"
-#include "time/text_field.h"
 
 namespace quivendel {
 namespace {
@@ -55,19 +55,15 @@ std::vector<CanvasOp> DialAt(X87Precision precision) {
 }
 
 std::vector<CanvasOp> PictureOnThreadAt(X87Precision precision) {
-  StringField base("100");
-  StringField hours("24");
-  StringField longitude("13");
-  PictureSettings settings;
-  settings.Grundzahl = &base;
-  settings.Tagstunden = &hours;
-  settings.Laenge = &longitude;
+  ClockSettings settings;
+  settings.Tagstunden = "24";
   settings.SecondDialShown = false;
-  settings.Width = 2 * kCx;  // R = min(247, 235) - 20 = 215
+  PictureFrame frame;
+  frame.Width = 2 * kCx;  // R = min(247, 235) - 20 = 215
   RecordingCanvas canvas;
   std::thread painter([&] {
     SetX87Precision(precision);
-    PaintClockPicture(canvas, settings, kNoon);
+    PaintClockPicture(canvas, settings, frame, kNoon);
   });
   painter.join();
   // The picture's background first, then the dial.

@@ -33,18 +33,11 @@ class CommandLineWindowTest : public testing::Test {
 
 TEST_F(CommandLineWindowTest, StateFollowsTheWindowsDefaults) {
   CommandLineWindow window(At(kWinterNoon));
-  const PictureSettings& s = window.Settings();
-  EXPECT_TRUE(s.SecondDialShown);
-  EXPECT_EQ(s.Direction, 1);
+  EXPECT_EQ(window.Settings(), ClockSettings{});
   // pi/2 rounded to double, bit for bit.
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(s.AngleOffset), 0x3FF921FB54442D18u);
-  EXPECT_EQ(s.Mode, SecondDialMode::Weltzeit);
-  EXPECT_TRUE(s.LabelsShown);
-  EXPECT_EQ(s.Width, 940);
-  EXPECT_EQ(s.Height, 495);
-  EXPECT_EQ(s.Grundzahl->Text(), "100");
-  EXPECT_EQ(s.Tagstunden->Text(), "100");
-  EXPECT_EQ(s.Laenge->Text(), "13");
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(window.Frame().AngleOffset), 0x3FF921FB54442D18u);
+  EXPECT_EQ(window.Frame().Width, 940);
+  EXPECT_EQ(window.Frame().Height, 495);
   EXPECT_EQ(window.At(), kWinterNoon);
 }
 
@@ -55,22 +48,18 @@ TEST_F(CommandLineWindowTest, WithoutAtTheInstantIsTheSystemClocks) {
   EXPECT_LE(window.At(), SystemClock().Now());
 }
 
-TEST_F(CommandLineWindowTest, FlagsAndSizeReachTheSettings) {
+TEST_F(CommandLineWindowTest, SettingsAndSizeReachThePicture) {
   RenderOptions options = At(kWinterNoon);
-  options.OneDial = true;
-  options.Clockwise = true;
-  options.NoLabels = true;
-  options.Mode = SecondDialMode::Ortszeit;
+  options.Settings.SecondDialShown = false;
+  options.Settings.CounterClockwise = false;
+  options.Settings.LabelsShown = false;
+  options.Settings.Mode = SecondDialMode::Ortszeit;
   options.Width = 472;
   options.Height = 300;
   CommandLineWindow window(options);
-  const PictureSettings& s = window.Settings();
-  EXPECT_FALSE(s.SecondDialShown);
-  EXPECT_EQ(s.Direction, -1);
-  EXPECT_FALSE(s.LabelsShown);
-  EXPECT_EQ(s.Mode, SecondDialMode::Ortszeit);
-  EXPECT_EQ(s.Width, 472);
-  EXPECT_EQ(s.Height, 300);
+  EXPECT_EQ(window.Settings(), options.Settings);
+  EXPECT_EQ(window.Frame().Width, 472);
+  EXPECT_EQ(window.Frame().Height, 300);
 }
 
 // Columns: a name; the instant of --at; whether summer time is in force.
@@ -99,7 +88,7 @@ class SummerTimeOfAt : public CommandLineWindowTest,
 // The first label follows the instant of --at, to the millisecond.
 TEST_P(SummerTimeOfAt, DecidesTheFirstLabel) {
   CommandLineWindow window(At(GetParam().Utc));
-  const std::string text = TextReadout(window.Settings(), window.At());
+  const std::string text = TextReadout(window);
   EXPECT_EQ(text.substr(0, text.find(' ')), GetParam().SummerTime ? "MMESZ" : "MMEZ");
 }
 
@@ -108,17 +97,16 @@ INSTANTIATE_TEST_SUITE_P(Instants, SummerTimeOfAt, testing::ValuesIn(kSummerCase
 
 TEST_F(CommandLineWindowTest, TextReadoutOfTheDefaultsAtNoon) {
   CommandLineWindow window(At(kWinterNoon));
-  EXPECT_EQ(TextReadout(window.Settings(), window.At()),
-            "MMEZ 50:00:00 12:00:00\nMWZ 45:83:33 11:00:00\n");
+  EXPECT_EQ(TextReadout(window), "MMEZ 50:00:00 12:00:00\nMWZ 45:83:33 11:00:00\n");
 }
 
 TEST_F(CommandLineWindowTest, ReadoutPrintsLabelsEvenWithoutLabelsInThePicture) {
   RenderOptions options = At(kWinterNoon);
-  options.NoLabels = true;
-  options.Hours = "150";
-  options.OneDial = true;
+  options.Settings.LabelsShown = false;
+  options.Settings.Tagstunden = "150";
+  options.Settings.SecondDialShown = false;
   CommandLineWindow window(options);
-  EXPECT_EQ(TextReadout(window.Settings(), window.At()), "MMEZ 075:00:00 12:00:00\n");
+  EXPECT_EQ(TextReadout(window), "MMEZ 075:00:00 12:00:00\n");
 }
 
 TEST(ReadoutText, OneLinePerDialFirstDialFirst) {
@@ -143,40 +131,42 @@ void PrintTo(const CorrectionCase& c, std::ostream* os) {
 const CorrectionCase kCorrectionCases[] = {
     {"NothingToCorrect", [](RenderOptions&) {}, {}},
     {"BaseAboveRange",
-     [](RenderOptions& o) { o.Base = "250"; },
+     [](RenderOptions& o) { o.Settings.Grundzahl = "250"; },
      {"Feld „Grundzahl“: statt „250“ gilt 200"}},
     {"BaseNotANumber",
-     [](RenderOptions& o) { o.Base = "abc"; },
+     [](RenderOptions& o) { o.Settings.Grundzahl = "abc"; },
      {"Feld „Grundzahl“: statt „abc“ gilt 1"}},
     {"HoursLeadingZeros",
-     [](RenderOptions& o) { o.Hours = "007"; },
+     [](RenderOptions& o) { o.Settings.Tagstunden = "007"; },
      {"Feld „Stunden/Tag“: statt „007“ gilt 7"}},
-    {"HoursEmpty", [](RenderOptions& o) { o.Hours = ""; }, {"Feld „Stunden/Tag“: statt „“ gilt 1"}},
+    {"HoursEmpty",
+     [](RenderOptions& o) { o.Settings.Tagstunden = ""; },
+     {"Feld „Stunden/Tag“: statt „“ gilt 1"}},
     {"BothInFieldOrder",
      [](RenderOptions& o) {
-       o.Hours = "0";
-       o.Base = "$C8";
+       o.Settings.Tagstunden = "0";
+       o.Settings.Grundzahl = "$C8";
      },
      {"Feld „Grundzahl“: statt „$C8“ gilt 200", "Feld „Stunden/Tag“: statt „0“ gilt 1"}},
     // Weltzeit does not read the longitude, so nothing is corrected.
-    {"LongitudeUnreadInWeltzeit", [](RenderOptions& o) { o.Longitude = "abc"; }, {}},
+    {"LongitudeUnreadInWeltzeit", [](RenderOptions& o) { o.Settings.Laenge = "abc"; }, {}},
     {"LongitudeInSternzeit",
      [](RenderOptions& o) {
-       o.Longitude = "-200";
-       o.Mode = SecondDialMode::Sternzeit;
+       o.Settings.Laenge = "-200";
+       o.Settings.Mode = SecondDialMode::Sternzeit;
      },
      {"Feld „geogr.Länge“: statt „-200“ gilt -180"}},
     {"LongitudeInOrtszeit",
      [](RenderOptions& o) {
-       o.Longitude = "-";
-       o.Mode = SecondDialMode::Ortszeit;
+       o.Settings.Laenge = "-";
+       o.Settings.Mode = SecondDialMode::Ortszeit;
      },
      {"Feld „geogr.Länge“: statt „-“ gilt 0"}},
     {"LongitudeUnreadWithOneDial",
      [](RenderOptions& o) {
-       o.Longitude = "abc";
-       o.Mode = SecondDialMode::Ortszeit;
-       o.OneDial = true;
+       o.Settings.Laenge = "abc";
+       o.Settings.Mode = SecondDialMode::Ortszeit;
+       o.Settings.SecondDialShown = false;
      },
      {}},
 };
@@ -189,7 +179,7 @@ TEST_P(FieldCorrections, NameTheFieldAndTheValueUsed) {
   GetParam().Change(options);
   CommandLineWindow window(options);
   EXPECT_TRUE(window.Corrections().empty()) << "nothing is read before the picture";
-  TextReadout(window.Settings(), window.At());
+  TextReadout(window);
   EXPECT_EQ(window.Corrections(), GetParam().Lines);
 }
 

@@ -21,13 +21,7 @@ CommandLine Parse(const std::vector<std::string_view>& arguments) {
 
 void ExpectSameOptions(const RenderOptions& actual, const RenderOptions& expected) {
   EXPECT_EQ(actual.At, expected.At);
-  EXPECT_EQ(actual.Base, expected.Base);
-  EXPECT_EQ(actual.Hours, expected.Hours);
-  EXPECT_EQ(actual.Longitude, expected.Longitude);
-  EXPECT_EQ(actual.Mode, expected.Mode);
-  EXPECT_EQ(actual.OneDial, expected.OneDial);
-  EXPECT_EQ(actual.Clockwise, expected.Clockwise);
-  EXPECT_EQ(actual.NoLabels, expected.NoLabels);
+  EXPECT_EQ(actual.Settings, expected.Settings);
   EXPECT_EQ(actual.Width, expected.Width);
   EXPECT_EQ(actual.Height, expected.Height);
   EXPECT_EQ(actual.Format, expected.Format);
@@ -39,13 +33,13 @@ TEST(ParseCommandLine, NoArgumentsGiveTheWindowsDefaults) {
   ASSERT_EQ(command.Action, CommandAction::Render);
   const RenderOptions& o = command.Options;
   EXPECT_FALSE(o.At);
-  EXPECT_EQ(o.Base, "100");
-  EXPECT_EQ(o.Hours, "100");
-  EXPECT_EQ(o.Longitude, "13");
-  EXPECT_EQ(o.Mode, SecondDialMode::Weltzeit);
-  EXPECT_FALSE(o.OneDial);
-  EXPECT_FALSE(o.Clockwise);
-  EXPECT_FALSE(o.NoLabels);
+  EXPECT_EQ(o.Settings.Grundzahl, "100");
+  EXPECT_EQ(o.Settings.Tagstunden, "100");
+  EXPECT_EQ(o.Settings.Laenge, "13");
+  EXPECT_EQ(o.Settings.Mode, SecondDialMode::Weltzeit);
+  EXPECT_TRUE(o.Settings.SecondDialShown);
+  EXPECT_TRUE(o.Settings.CounterClockwise);
+  EXPECT_TRUE(o.Settings.LabelsShown);
   EXPECT_EQ(o.Width, 940);
   EXPECT_EQ(o.Height, 495);
   EXPECT_EQ(o.Format, OutputFormat::Text);
@@ -83,29 +77,33 @@ const AcceptedCase kAcceptedCases[] = {
     {"FieldTextsTakenAsTyped",
      {"--base", "abc", "--hours=007", "--longitude", " 42"},
      [](RenderOptions& o) {
-       o.Base = "abc";
-       o.Hours = "007";
-       o.Longitude = " 42";
+       o.Settings.Grundzahl = "abc";
+       o.Settings.Tagstunden = "007";
+       o.Settings.Laenge = " 42";
      }},
     {"ValueStartingWithMinus",
      {"--longitude", "-20"},
-     [](RenderOptions& o) { o.Longitude = "-20"; }},
+     [](RenderOptions& o) { o.Settings.Laenge = "-20"; }},
     {"ValueThatLooksLikeAnOption",
      {"--base", "--one-dial"},
-     [](RenderOptions& o) { o.Base = "--one-dial"; }},
-    {"EmptyFieldText", {"--hours="}, [](RenderOptions& o) { o.Hours = ""; }},
-    {"ValueWithEqualsInside", {"--base=a=b"}, [](RenderOptions& o) { o.Base = "a=b"; }},
+     [](RenderOptions& o) { o.Settings.Grundzahl = "--one-dial"; }},
+    {"EmptyFieldText", {"--hours="}, [](RenderOptions& o) { o.Settings.Tagstunden = ""; }},
+    {"ValueWithEqualsInside",
+     {"--base=a=b"},
+     [](RenderOptions& o) { o.Settings.Grundzahl = "a=b"; }},
     {"Sternzeit",
      {"--mode", "sternzeit"},
-     [](RenderOptions& o) { o.Mode = SecondDialMode::Sternzeit; }},
-    {"Ortszeit", {"--mode=ortszeit"}, [](RenderOptions& o) { o.Mode = SecondDialMode::Ortszeit; }},
+     [](RenderOptions& o) { o.Settings.Mode = SecondDialMode::Sternzeit; }},
+    {"Ortszeit",
+     {"--mode=ortszeit"},
+     [](RenderOptions& o) { o.Settings.Mode = SecondDialMode::Ortszeit; }},
     {"Weltzeit", {"--mode", "sternzeit", "--mode", "weltzeit"}, [](RenderOptions&) {}},
     {"Flags",
      {"--one-dial", "--clockwise", "--no-labels"},
      [](RenderOptions& o) {
-       o.OneDial = true;
-       o.Clockwise = true;
-       o.NoLabels = true;
+       o.Settings.SecondDialShown = false;
+       o.Settings.CounterClockwise = false;
+       o.Settings.LabelsShown = false;
      }},
     {"Size", {"--size", "472x495"}, [](RenderOptions& o) { o.Width = 472; }},
     {"SmallestSize",
@@ -162,7 +160,9 @@ const AcceptedCase kAcceptedCases[] = {
     {"DashAfterAFileName", {"-o", "clock.svg", "-o-"}, [](RenderOptions&) {}},
     {"FileNamedDash", {"-o", "./-"}, [](RenderOptions& o) { o.Output = "./-"; }},
     {"FormatEmf", {"--format=emf"}, [](RenderOptions& o) { o.Format = OutputFormat::Emf; }},
-    {"LaterOptionWins", {"--base", "60", "--base", "24"}, [](RenderOptions& o) { o.Base = "24"; }},
+    {"LaterOptionWins",
+     {"--base", "60", "--base", "24"},
+     [](RenderOptions& o) { o.Settings.Grundzahl = "24"; }},
 };
 
 class AcceptedArguments : public testing::TestWithParam<AcceptedCase> {};

@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "bounded_canvas.h"
 #include "clock_faults.h"
 #include "picture/clock_picture.h"
+#include "picture/clock_settings.h"
 #include "support/named_case.h"
 #include "time/central_european_time.h"
 #include "time/clock_reading.h"
@@ -19,7 +21,6 @@
 #include "time/day_division.h"
 #include "time/local_moment.h"
 #include "time/second_dial.h"
-#include "time/text_field.h"
 
 namespace quivendel {
 namespace {
@@ -44,9 +45,16 @@ std::string CivilOf(std::int32_t ms, int shiftHours = 0) {
 
 using FaultParam = std::tuple<ClockFault, SecondDialMode>;
 
-// The window's state around the picture: its three fields, with H = 24 and
-// g = 60 so that every division text is an ordinary hh:mm:ss, and the
-// instant the clock shows.
+// H = 24 and g = 60, so that every division text is an ordinary hh:mm:ss.
+ClockSettings Conventional() {
+  ClockSettings settings;
+  settings.Grundzahl = "60";
+  settings.Tagstunden = "24";
+  return settings;
+}
+
+// The window's state around the picture: its settings with conventional
+// hours, and the instant the clock shows.
 class ClockFaultTest : public testing::TestWithParam<FaultParam> {
  protected:
   ClockFaultTest() : instant_(Fault().Before) {}
@@ -55,13 +63,10 @@ class ClockFaultTest : public testing::TestWithParam<FaultParam> {
   SecondDialMode Mode() const { return std::get<1>(GetParam()); }
 
   PictureReport Paint() {
-    PictureSettings settings;
-    settings.Grundzahl = &grundzahl_;
-    settings.Tagstunden = &tagstunden_;
-    settings.Laenge = &laenge_;
-    settings.Mode = Mode();
-    fuzz::BoundedCanvas canvas(settings.Width, settings.Height);
-    const PictureReport report = PaintClockPicture(canvas, settings, instant_);
+    settings_.Mode = Mode();
+    const PictureFrame frame;
+    fuzz::BoundedCanvas canvas(frame.Width, frame.Height);
+    const PictureReport report = PaintClockPicture(canvas, settings_, frame, instant_);
     EXPECT_GT(canvas.Operations(), 0);
     EXPECT_TRUE(canvas.AllInBounds());
     return report;
@@ -72,21 +77,11 @@ class ClockFaultTest : public testing::TestWithParam<FaultParam> {
     const DayDivision division = MakeDayDivision(60, 24);
     const CentralEuropeanTime time = CentralEuropeanTimeAt(instant_);
     const ClockReading first = ReadClock(TimeOfDayValue(time.Wall.MillisecondOfDay), division);
-    StringField longitude("13");
+    std::string longitude = "13";
     const ClockReading second = ReadClock(SecondDialValue(time, Mode(), longitude), division);
     return {{time.SummerTime ? "MMESZ" : "MMEZ", DivisionText(first, division), CivilText(first)},
-            DialReport{ModeLabel(), DivisionText(second, division), CivilText(second)}};
-  }
-
-  const char* ModeLabel() const {
-    switch (Mode()) {
-      case SecondDialMode::Sternzeit:
-        return "MSZ";
-      case SecondDialMode::Ortszeit:
-        return "MOZ";
-      default:
-        return "MWZ";
-    }
+            DialReport{std::string(NamesOf(Mode()).Label), DivisionText(second, division),
+                       CivilText(second)}};
   }
 
   void ExpectTimeModelReadings(const PictureReport& report) {
@@ -119,9 +114,7 @@ class ClockFaultTest : public testing::TestWithParam<FaultParam> {
     ExpectCivilReadings(report, summerTime);
   }
 
-  StringField grundzahl_{"60"};
-  StringField tagstunden_{"24"};
-  StringField laenge_{"13"};
+  ClockSettings settings_ = Conventional();
   Instant instant_;
 };
 
@@ -138,20 +131,25 @@ TEST_P(ClockFaultTest, ValidFieldsAreNeverWritten) {
   Paint();
   instant_ = Fault().After;
   Paint();
-  EXPECT_EQ(grundzahl_.Writes() + tagstunden_.Writes() + laenge_.Writes(), 0);
+  ClockSettings expected = Conventional();
+  expected.Mode = Mode();
+  EXPECT_EQ(settings_, expected);
 }
 
 std::string FaultName(const testing::TestParamInfo<FaultParam>& info) {
-  constexpr const char* kModes[] = {"Weltzeit", "Sternzeit", "Ortszeit"};
   return std::string(std::get<0>(info.param).Name) + "_" +
-         kModes[static_cast<int>(std::get<1>(info.param))];
+         std::string(NamesOf(std::get<1>(info.param)).Caption);
+}
+
+std::vector<SecondDialMode> AllModes() {
+  std::vector<SecondDialMode> modes;
+  for (const SecondDialModeNames& names : kSecondDialModes) modes.push_back(names.Mode);
+  return modes;
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ClockFaultTest,
                          testing::Combine(testing::ValuesIn(kFaults),
-                                          testing::Values(SecondDialMode::Weltzeit,
-                                                          SecondDialMode::Sternzeit,
-                                                          SecondDialMode::Ortszeit)),
+                                          testing::ValuesIn(AllModes())),
                          FaultName);
 
 }  // namespace

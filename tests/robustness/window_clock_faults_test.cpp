@@ -20,7 +20,6 @@
 #include "time/day_division.h"
 #include "time/local_moment.h"
 #include "time/second_dial.h"
-#include "time/text_field.h"
 #include "time/utc_clock.h"
 #include "window/form1.h"
 #include "window/readings_text.h"
@@ -63,7 +62,7 @@ class WindowClockFaultTest : public testing::TestWithParam<ClockFault> {
   // window's fields hold their defaults.
   std::string ShownAfterTicks(bool summerTime) {
     const DayDivision division = MakeDayDivision(100, 100);
-    StringField longitude("13");
+    std::string longitude = "13";
     const CentralEuropeanTime time = CentralEuropeanTimeAt(clock_->Now());
     const PictureReport expected{
         Dial(summerTime ? "MMESZ" : "MMEZ", TimeOfDayValue(time.Wall.MillisecondOfDay), division),

@@ -1,5 +1,5 @@
 // Reading the number fields: whatever the user typed, the clock takes a
-// number in range and shows it back, writing the field only to correct it.
+// number in range and shows it back.
 #include "time/read_clamped.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,6 @@
 #include <string>
 
 #include "support/named_case.h"
-#include "time/text_field.h"
 
 namespace quivendel {
 namespace {
@@ -18,8 +17,7 @@ constexpr std::int32_t kBaseLo = 1, kBaseHi = 200;         // se_grundzahl, se_t
 constexpr std::int32_t kLengthLo = -180, kLengthHi = 180;  // se_laenge
 
 // Text typed into the field, the range it is read with, the number read, and
-// the text the field shows afterwards. The field is written exactly when the
-// shown text differs from the typed one.
+// the text the field shows afterwards.
 struct FieldCase {
   const char* name;
   const char* typed;
@@ -31,17 +29,15 @@ struct FieldCase {
 
 class ReadClampedTest : public testing::TestWithParam<FieldCase> {};
 
-TEST_P(ReadClampedTest, ReadsClampsAndCorrectsTheFieldOnlyWhenItsTextChanges) {
+TEST_P(ReadClampedTest, ReadsClampsAndCorrectsTheText) {
   const FieldCase& c = GetParam();
-  StringField field(c.typed);
+  std::string field = c.typed;
   EXPECT_EQ(ReadClamped(field, c.lo, c.hi), c.number);
-  EXPECT_EQ(field.Text(), c.shown);
-  const int writes = std::string(c.typed) == c.shown ? 0 : 1;
-  EXPECT_EQ(field.Writes(), writes);
+  EXPECT_EQ(field, c.shown);
 
-  // The corrected field reads the same and is left alone.
+  // The corrected text reads the same and is left alone.
   EXPECT_EQ(ReadClamped(field, c.lo, c.hi), c.number);
-  EXPECT_EQ(field.Writes(), writes);
+  EXPECT_EQ(field, c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,11 +109,11 @@ TEST(ParseFieldNumberTest, HoldsEvery32BitValueAndSaturatesBeyond) {
   // A run that stops early keeps its magnitude but loses its sign.
   EXPECT_GT(ParseFieldNumber("-99999999999999999999!"), kMax);
 
-  StringField field("99999999999999999999");
+  std::string field = "99999999999999999999";
   EXPECT_EQ(ReadClamped(field, std::numeric_limits<std::int32_t>::min(),
                         std::numeric_limits<std::int32_t>::max()),
             kMax);
-  EXPECT_EQ(field.Text(), "2147483647");
+  EXPECT_EQ(field, "2147483647");
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "time/clock_reading.h"
 #include "time/clock_texts.h"
 #include "time/local_moment.h"
-#include "time/text_field.h"
 
 namespace quivendel {
 namespace {
@@ -254,10 +253,9 @@ class SecondDialValueTest : public testing::TestWithParam<DialCase> {};
 
 TEST_P(SecondDialValueTest, ShowsTheModesTimeAndReadsTheFieldOnlyWhenNeeded) {
   const DialCase& c = GetParam();
-  StringField field(c.typed);
+  std::string field = c.typed;
   EXPECT_EQ(ShownAs(SecondDialValue(CentralEuropeanTimeAt(c.utc), c.mode, field)), c.shown);
-  EXPECT_EQ(field.Text(), c.fieldAfter);
-  EXPECT_EQ(field.Writes(), std::string(c.typed) == c.fieldAfter ? 0 : 1);
+  EXPECT_EQ(field, c.fieldAfter);
 }
 
 using enum SecondDialMode;

@@ -106,18 +106,13 @@ bool EmfHasText(const char* text) {
 // The window's picture at its defaults, written down by the recording
 // canvas, with the copy's own background first.
 std::vector<CanvasOp> DefaultPicture(Instant instant) {
-  StringField base("100");
-  StringField hours("100");
-  StringField longitude("13");
-  PictureSettings settings;
-  settings.Grundzahl = &base;
-  settings.Tagstunden = &hours;
-  settings.Laenge = &longitude;
+  ClockSettings settings;
+  const PictureFrame frame;
   RecordingCanvas canvas;
   canvas.SetBrushColor(clWhite);
-  canvas.Rectangle(-1, -1, settings.Width + 2, settings.Height + 2);
+  canvas.Rectangle(-1, -1, frame.Width + 2, frame.Height + 2);
   canvas.SetBrushStyle(TBrushStyle::bsClear);
-  PaintClockPicture(canvas, settings, instant);
+  PaintClockPicture(canvas, settings, frame, instant);
   return canvas.Ops();
 }
 

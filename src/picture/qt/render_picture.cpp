@@ -15,8 +15,6 @@ namespace {
 constexpr qint64 kMaxImageBytes = qint64{1024} << 20;
 constexpr qint64 kBytesPerPixel = 4;
 
-constexpr int kSvgPixelsPerInch = 96;
-
 bool FitsInBitmap(QSize pixels) {
   if (pixels.isEmpty()) return false;
   return qint64{pixels.width()} * pixels.height() <= kMaxImageBytes / kBytesPerPixel;
@@ -61,7 +59,7 @@ QByteArray RecordSvg(QSize size, QSizeF sizeMm, const PaintFunction& paint) {
   generator.setOutputDevice(&buffer);
   generator.setSize(size);
   generator.setViewBox(QRect(QPoint(0, 0), size));
-  generator.setResolution(kSvgPixelsPerInch);
+  generator.setResolution(kPixelsPerInch);
   QPainter painter(&generator);
   {
     PainterCanvas canvas(painter);

@@ -50,18 +50,17 @@ struct RowPicture {
 // The recording canvas's operations, but with the program's text widths:
 // the metafile read back, which the record tests prove equal to them.
 RowPicture PictureOf(const PictureCase& row) {
-  const CasePicture picture(row);
-  const PictureSettings& settings = picture.Settings();
+  CasePicture picture(row);
+  const PictureFrame& size = picture.Frame();
   const PreparedFontMetrics metrics;
   RowPicture result;
-  result.Emf = RecordEnhancedMetafile(
-      settings.Width, settings.Height, FrameAtLogicalResolution(settings.Width, settings.Height),
-      &metrics,
-      [&picture](TCanvas& canvas) { PaintClockPicture(canvas, picture.Settings(), picture.At()); });
+  result.Emf = RecordEnhancedMetafile(size.Width, size.Height,
+                                      FrameAtLogicalResolution(size.Width, size.Height), &metrics,
+                                      [&picture](TCanvas& canvas) { picture.Paint(canvas); });
   result.Ops = ReadEmf(result.Emf).Ops;
-  result.Base = std::stoi(settings.Grundzahl->Text());
-  result.Hours = std::stoi(settings.Tagstunden->Text());
-  result.Direction = settings.Direction;
+  result.Base = std::stoi(picture.Settings().Grundzahl);
+  result.Hours = std::stoi(picture.Settings().Tagstunden);
+  result.Direction = DirectionOf(picture.Settings());
   return result;
 }
 
@@ -373,10 +372,9 @@ TEST(QtBitmap, HasTheHandsWhereTheMetafileHasThem) {
     if (row.Width < 400 || row.Height < 400) continue;
     SCOPED_TRACE(row.Name);
     const RowPicture picture = PictureOf(row);
-    const CasePicture drawn(row);
-    const QImage image = RenderImage(QSize(row.Width, row.Height), 1, [&drawn](TCanvas& canvas) {
-      PaintClockPicture(canvas, drawn.Settings(), drawn.At());
-    });
+    CasePicture drawn(row);
+    const QImage image = RenderImage(QSize(row.Width, row.Height), 1,
+                                     [&drawn](TCanvas& canvas) { drawn.Paint(canvas); });
     ASSERT_FALSE(image.isNull());
     for (const Dial& dial : DialsOf(picture.Ops)) {
       for (const CanvasOp& hand : dial.Hands) {

@@ -24,17 +24,16 @@ namespace {
 
 constexpr std::uint32_t kMmAnisotropic = 8;
 
-std::string Metafile(const CasePicture& row, MetafileFrame frame) {
+std::string Metafile(CasePicture& row, MetafileFrame frame) {
   const RecordingCanvasMetrics metrics;
-  const PictureSettings& settings = row.Settings();
-  return RecordEnhancedMetafile(
-      settings.Width, settings.Height, frame, &metrics,
-      [&row](TCanvas& canvas) { PaintClockPicture(canvas, row.Settings(), row.At()); });
+  const PictureFrame& size = row.Frame();
+  return RecordEnhancedMetafile(size.Width, size.Height, frame, &metrics,
+                                [&row](TCanvas& canvas) { row.Paint(canvas); });
 }
 
-std::vector<CanvasOp> Recording(const CasePicture& row) {
+std::vector<CanvasOp> Recording(CasePicture& row) {
   RecordingCanvas canvas;
-  PaintClockPicture(canvas, row.Settings(), row.At());
+  row.Paint(canvas);
   return canvas.Ops();
 }
 
@@ -53,24 +52,23 @@ CanvasOp CopyBackground(int width, int height) {
 class MetafileOfPicture : public testing::TestWithParam<PictureCase> {};
 
 TEST_P(MetafileOfPicture, HoldsTheRecordingCanvasOperations) {
-  const CasePicture recorded(GetParam());
-  const CasePicture drawn(GetParam());
-  const PictureSettings& settings = recorded.Settings();
-  const std::string emf =
-      Metafile(recorded, FrameAtLogicalResolution(settings.Width, settings.Height));
+  CasePicture recorded(GetParam());
+  CasePicture drawn(GetParam());
+  const PictureFrame& size = recorded.Frame();
+  const std::string emf = Metafile(recorded, FrameAtLogicalResolution(size.Width, size.Height));
   const EmfPicture picture = ReadEmf(emf);
   EXPECT_EQ(picture.Errors, std::vector<std::string>{});
 
-  std::vector<CanvasOp> expected{CopyBackground(settings.Width, settings.Height)};
+  std::vector<CanvasOp> expected{CopyBackground(size.Width, size.Height)};
   for (const CanvasOp& op : Recording(drawn)) expected.push_back(op);
   EXPECT_EQ(RecordedOps(picture.Ops), RecordedOps(expected));
   EXPECT_EQ(picture.LiveObjects, 0) << "the canvas deletes every object it made";
 }
 
 TEST_P(MetafileOfPicture, IsFramedAndMappedOntoItsFrame) {
-  const CasePicture row(GetParam());
-  const PictureSettings& settings = row.Settings();
-  const MetafileFrame frame{settings.Width * 30LL, settings.Height * 20LL};  // 0.3 by 0.2 mm
+  CasePicture row(GetParam());
+  const PictureFrame& size = row.Frame();
+  const MetafileFrame frame{size.Width * 30LL, size.Height * 20LL};  // 0.3 by 0.2 mm
   const std::string emf = Metafile(row, frame);
   const EmfPicture picture = ReadEmf(emf);
   const EmfHeader& header = picture.Header;
@@ -92,11 +90,10 @@ TEST_P(MetafileOfPicture, IsFramedAndMappedOntoItsFrame) {
       static_cast<double>(frame.Width) / 100 * header.Device.Cx / header.Millimetres.Cx;
   const double deviceY =
       static_cast<double>(frame.Height) / 100 * header.Device.Cy / header.Millimetres.Cy;
+  EXPECT_NEAR(static_cast<double>(size.Width) * picture.ViewportExtent.Cx / picture.WindowExtent.Cx,
+              deviceX, deviceX * 1e-9);
   EXPECT_NEAR(
-      static_cast<double>(settings.Width) * picture.ViewportExtent.Cx / picture.WindowExtent.Cx,
-      deviceX, deviceX * 1e-9);
-  EXPECT_NEAR(
-      static_cast<double>(settings.Height) * picture.ViewportExtent.Cy / picture.WindowExtent.Cy,
+      static_cast<double>(size.Height) * picture.ViewportExtent.Cy / picture.WindowExtent.Cy,
       deviceY, deviceY * 1e-9);
 }
 

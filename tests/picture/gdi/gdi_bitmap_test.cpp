@@ -120,17 +120,17 @@ TPoint LastPixel(const CanvasOp& line) {
 class GdiBitmapOfPicture : public testing::TestWithParam<PictureCase> {};
 
 TEST_P(GdiBitmapOfPicture, HasTheHubsAndHandEndsOfTheRecording) {
-  const CasePicture drawn(GetParam());
-  const CasePicture recorded(GetParam());
-  const PictureSettings& settings = drawn.Settings();
-  MemoryBitmap bitmap(settings.Width, settings.Height);
+  CasePicture drawn(GetParam());
+  CasePicture recorded(GetParam());
+  const PictureFrame& size = drawn.Frame();
+  MemoryBitmap bitmap(size.Width, size.Height);
   ASSERT_TRUE(bitmap.Valid());
   {
     GdiCanvas canvas(bitmap.Dc(), nullptr);
-    PaintClockPicture(canvas, settings, drawn.At());
+    drawn.Paint(canvas);
   }
   RecordingCanvas recording;
-  PaintClockPicture(recording, recorded.Settings(), recorded.At());
+  recorded.Paint(recording);
   for (const DialGeometry& dial : Dials(recording.Ops())) {
     if (!bitmap.At(dial.Hub.X, dial.Hub.Y)) continue;  // a dial beside a tiny picture
     EXPECT_EQ(bitmap.At(dial.Hub.X, dial.Hub.Y), clBlue) << "hub at " << dial.Hub.X;
@@ -150,13 +150,12 @@ TEST_P(GdiBitmapOfPicture, HasTheHubsAndHandEndsOfTheRecording) {
 // splits the bytes into, one for one; and a metafile measured by GDI's fonts
 // holds the recording's lines and shapes.
 TEST_P(GdiBitmapOfPicture, MetafileEnumeratesAsRecorded) {
-  const CasePicture drawn(GetParam());
-  const CasePicture recorded(GetParam());
-  const PictureSettings& settings = drawn.Settings();
+  CasePicture drawn(GetParam());
+  CasePicture recorded(GetParam());
+  const PictureFrame& size = drawn.Frame();
   const std::string emf = RecordEnhancedMetafile(
-      settings.Width, settings.Height, FrameAtLogicalResolution(settings.Width, settings.Height),
-      nullptr,
-      [&drawn](TCanvas& canvas) { PaintClockPicture(canvas, drawn.Settings(), drawn.At()); });
+      size.Width, size.Height, FrameAtLogicalResolution(size.Width, size.Height), nullptr,
+      [&drawn](TCanvas& canvas) { drawn.Paint(canvas); });
   ASSERT_FALSE(emf.empty());
   const HENHMETAFILE handle =
       SetEnhMetaFileBits(static_cast<UINT>(emf.size()), reinterpret_cast<const BYTE*>(emf.data()));
@@ -182,9 +181,9 @@ TEST_P(GdiBitmapOfPicture, MetafileEnumeratesAsRecorded) {
 
   RecordingCanvas recording;
   recording.SetBrushColor(clWhite);
-  recording.Rectangle(-1, -1, settings.Width + 2, settings.Height + 2);
+  recording.Rectangle(-1, -1, size.Width + 2, size.Height + 2);
   recording.SetBrushStyle(TBrushStyle::bsClear);
-  PaintClockPicture(recording, recorded.Settings(), recorded.At());
+  recorded.Paint(recording);
   const auto withoutTexts = [](const std::vector<CanvasOp>& ops) {
     std::vector<CanvasOp> kept;
     std::copy_if(ops.begin(), ops.end(), std::back_inserter(kept),

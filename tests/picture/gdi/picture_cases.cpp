@@ -6,10 +6,6 @@ namespace quivendel {
 namespace {
 
 using namespace std::chrono;
-constexpr double kAngleOffset = 1.5707963267948966;  // π/2: zero at three o'clock
-
-constexpr SecondDialMode kModes[] = {SecondDialMode::Weltzeit, SecondDialMode::Sternzeit,
-                                     SecondDialMode::Ortszeit};
 
 }  // namespace
 
@@ -21,7 +17,7 @@ std::vector<PictureCase> PictureCases() {
     // In UTC; the first dial shows them an hour or two later.
     const sys_days day{year{2024} / (1 + k) / (3 + 3 * k)};
     row.At = day + hours{3 * k} + minutes{90 + 7 * k} + seconds{13 * k} + milliseconds{111 * k};
-    row.Mode = kModes[k % 3];
+    row.Mode = kSecondDialModes[k % kSecondDialModes.size()].Mode;
     row.Clockwise = k % 2 == 1;
     rows.push_back(row);
   }
@@ -49,18 +45,16 @@ std::vector<PictureCase> PictureCases() {
   return rows;
 }
 
-CasePicture::CasePicture(const PictureCase& row)
-    : base_(row.Base), hours_(row.Hours), longitude_(row.Longitude), at_(row.At) {
-  settings_.Grundzahl = &base_;
-  settings_.Tagstunden = &hours_;
-  settings_.Laenge = &longitude_;
-  settings_.SecondDialShown = !row.OneDial;
-  settings_.Direction = row.Clockwise ? -1 : 1;
-  settings_.AngleOffset = kAngleOffset;
+CasePicture::CasePicture(const PictureCase& row) : at_(row.At) {
+  settings_.Grundzahl = row.Base;
+  settings_.Tagstunden = row.Hours;
+  settings_.Laenge = row.Longitude;
   settings_.Mode = row.Mode;
+  settings_.SecondDialShown = !row.OneDial;
+  settings_.CounterClockwise = !row.Clockwise;
   settings_.LabelsShown = !row.NoLabels;
-  settings_.Width = row.Width;
-  settings_.Height = row.Height;
+  frame_.Width = row.Width;
+  frame_.Height = row.Height;
 }
 
 }  // namespace quivendel

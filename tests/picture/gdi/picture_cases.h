@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "picture/canvas.h"
 #include "picture/clock_picture.h"
-#include "time/text_field.h"
+#include "picture/clock_settings.h"
 #include "time/utc_clock.h"
 
 namespace quivendel {
@@ -38,22 +39,20 @@ inline void PrintTo(const PictureCase& row, std::ostream* out) {
 // (24 hours of 60, g = H = 1, the most marks, radius zero, one dial).
 std::vector<PictureCase> PictureCases();
 
-// The fields and the settings of one row, kept together.
+// The settings, the size and the instant of one row, and its picture.
 class CasePicture {
  public:
   explicit CasePicture(const PictureCase& row);
-  CasePicture(const CasePicture&) = delete;
-  CasePicture& operator=(const CasePicture&) = delete;
-  // Settings that point into this object.
-  const PictureSettings& Settings() const { return settings_; }
+  // The settings as the pictures so far have corrected them.
+  const ClockSettings& Settings() const { return settings_; }
+  const PictureFrame& Frame() const { return frame_; }
   Instant At() const { return at_; }
+  PictureReport Paint(TCanvas& canvas) { return PaintClockPicture(canvas, settings_, frame_, at_); }
 
  private:
-  StringField base_;
-  StringField hours_;
-  StringField longitude_;
+  ClockSettings settings_;
+  PictureFrame frame_;
   Instant at_;
-  PictureSettings settings_;
 };
 
 }  // namespace quivendel

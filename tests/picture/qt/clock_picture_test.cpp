@@ -10,17 +10,17 @@
 
 #include "hand_moments.h"
 #include "picture/qt/painter_canvas.h"
+#include "picture/clock_settings.h"
 #include "picture/qt/render_picture.h"
 #include "pixels.h"
 #include "support/named_case.h"
 #include "svg_elements.h"
-#include "time/text_field.h"
 #include "time/utc_clock.h"
 
 namespace quivendel {
 namespace {
 
-constexpr QSize kWindowPicture(940, 495);
+constexpr QSize kWindowPicture(kDesignWidth, kDesignHeight);
 // 15 January 2024, 12:00:00.000 in Berlin: the hands of the first dial lie on the
 // horizontal through its centre.
 constexpr Instant kNoon =
@@ -31,21 +31,16 @@ constexpr Instant kNoon =
 class Window {
  public:
   explicit Window(QSize size) {
-    settings_.Grundzahl = &grundzahl_;
-    settings_.Tagstunden = &tagstunden_;
-    settings_.Laenge = &laenge_;
-    settings_.Width = size.width();
-    settings_.Height = size.height();
+    frame_.Width = size.width();
+    frame_.Height = size.height();
   }
   PaintFunction Paint() {
-    return [this](TCanvas& canvas) { PaintClockPicture(canvas, settings_, kNoon); };
+    return [this](TCanvas& canvas) { PaintClockPicture(canvas, settings_, frame_, kNoon); };
   }
 
  private:
-  StringField grundzahl_{"100"};
-  StringField tagstunden_{"100"};
-  StringField laenge_{"13"};
-  PictureSettings settings_;
+  ClockSettings settings_;
+  PictureFrame frame_;
 };
 
 bool Dark(TColor c) {
