@@ -2,13 +2,18 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <bit>
 #include <chrono>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "picture/clock_settings.h"
@@ -37,6 +42,10 @@ QFont PixelFont(const char* name, int pixels) {
   return font;
 }
 
+QString Caption(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 void FillWith(QWidget& widget, const QColor& color) {
   QPalette palette = widget.palette();
   palette.setColor(QPalette::Window, color);
@@ -44,49 +53,51 @@ void FillWith(QWidget& widget, const QColor& color) {
   widget.setAutoFillBackground(true);
 }
 
+template <typename Component>
+Component* Named(Component* component, const char* name) {
+  component->setObjectName(QString::fromLatin1(name));
+  return component;
+}
+
 // A label grows to its caption when the panel's font is wider than the
 // one the box was designed for.
-QLabel* MakeLabel(const QString& caption, QRect box, QWidget* panel) {
-  auto* label = new QLabel(caption, panel);
+void MakeLabel(const QString& caption, const char* name, QRect box, QWidget* panel) {
+  auto* label = Named(new QLabel(caption, panel), name);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   box.setWidth(std::max(box.width(), label->sizeHint().width()));
   label->setGeometry(box);
-  return label;
 }
 
-QRadioButton* MakeRadioButton(const QString& caption, QRect box, QWidget* panel) {
-  auto* button = new QRadioButton(caption, panel);
-  button->setGeometry(box);
-  return button;
-}
-
-NumberField* MakeField(const NumberFieldRule& rule, QRect box, QWidget* panel) {
+NumberField* MakeField(const NumberFieldRule& rule, const FieldDesign& design, QWidget* panel) {
+  MakeLabel(Caption(rule.Caption), design.LabelName, design.LabelBox, panel);
   const ClockSettings start;
   auto* field =
-      new NumberField(rule.Min, rule.Max, QString::fromStdString(start.*rule.Text), panel);
-  field->setGeometry(box);
+      Named(new NumberField(rule.Min, rule.Max, QString::fromStdString(start.*rule.Text), panel),
+            design.FieldName);
+  field->setGeometry(design.FieldBox);
   return field;
 }
 
-QAction* MakeCheckItem(QMenu* menu, const QString& caption) {
-  QAction* item = menu->addAction(caption);
+QRadioButton* MakeRadioButton(const RadioButtonDesign& design, QWidget* panel) {
+  auto* button = Named(new QRadioButton(Caption(NamesOf(design.Mode).Caption), panel), design.Name);
+  button->setGeometry(design.Box);
+  return button;
+}
+
+QAction* MakeItem(QMenu* menu, const QString& caption, const char* name) {
+  return Named(menu->addAction(caption), name);
+}
+
+// A menu item with a check mark, checked at start; Qt toggles it, and the
+// handler hears the new state.
+template <typename Handler>
+QAction* MakeCheckItem(QMenu* menu, const QString& caption, const char* name, TForm1* form,
+                       Handler handler) {
+  QAction* item = MakeItem(menu, caption, name);
   item->setCheckable(true);
   item->setChecked(true);
+  QObject::connect(item, &QAction::toggled, form, handler);
   return item;
-}
-
-// Qt toggles a checkable item before it reports the click; here the
-// handlers own the check marks, so a click first undoes Qt's toggle.
-template <typename Handler>
-void OnClick(QAction* item, TForm1* form, Handler handler) {
-  QObject::connect(item, &QAction::triggered, form, [item, form, handler] {
-    if (item->isCheckable()) item->setChecked(!item->isChecked());
-    (form->*handler)();
-  });
-}
-
-void Toggle(QAction* item) {
-  item->setChecked(!item->isChecked());
 }
 
 }  // namespace
@@ -112,75 +123,68 @@ void TForm1::CreateComponents() {
   auto* layout = new QVBoxLayout(client);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  PaintBox1 = new TPaintBox(client);
+  PaintBox1 = Named(new TPaintBox(client), "PaintBox1");
   PaintBox1->SetOnPaint([this](TCanvas& canvas) { PaintBox1Paint(canvas); });
   layout->addWidget(PaintBox1, 1);
-  CreatePanel();
-  layout->addWidget(Panel1);
+  layout->addWidget(CreatePanel());
   setCentralWidget(client);
   CreateMenu();
   CreateTimer();
 }
 
-// The settings, each control at its place in the panel.
-void TForm1::CreatePanel() {
-  Panel1 = new QFrame(this);
-  Panel1->setFrameShape(QFrame::NoFrame);
-  Panel1->setFixedHeight(kPanelHeight);
-  Panel1->setFont(PixelFont(kPanelFontName, kPanelFontPixels));
-  FillWith(*Panel1, kPanelColor);
+// The settings, each control at its place in the panel; the radio buttons
+// come first in the tab order, then the fields.
+QWidget* TForm1::CreatePanel() {
+  auto* panel = Named(new QFrame(this), "Panel1");
+  panel->setFrameShape(QFrame::NoFrame);
+  panel->setFixedHeight(kPanelHeight);
+  panel->setFont(PixelFont(kPanelFontName, kPanelFontPixels));
+  FillWith(*panel, kPanelColor);
 
-  const auto caption = [](std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  };
-  const auto modeCaption = [&](SecondDialMode mode) { return caption(NamesOf(mode).Caption); };
-  Label1 = MakeLabel(caption(kNumberFields[0].Caption), kLabel1Box, Panel1);
-  se_grundzahl = MakeField(kNumberFields[0], kGrundzahlBox, Panel1);
-  UpDown1 = &se_grundzahl->Arrows();
-  Label2 = MakeLabel(caption(kNumberFields[1].Caption), kLabel2Box, Panel1);
-  se_tagstunden = MakeField(kNumberFields[1], kTagstundenBox, Panel1);
-  UpDown2 = &se_tagstunden->Arrows();
-  Label3 = MakeLabel(caption(kNumberFields[2].Caption), kLabel3Box, Panel1);
-  se_laenge = MakeField(kNumberFields[2], kLaengeBox, Panel1);
-  UpDown3 = &se_laenge->Arrows();
-  RadioButton3 = MakeRadioButton(modeCaption(SecondDialMode::Ortszeit), kOrtszeitBox, Panel1);
-  RadioButton1 = MakeRadioButton(modeCaption(SecondDialMode::Weltzeit), kWeltzeitBox, Panel1);
-  RadioButton2 = MakeRadioButton(modeCaption(SecondDialMode::Sternzeit), kSternzeitBox, Panel1);
-  RadioButton1->setChecked(true);
-
-  setTabOrder(RadioButton3, RadioButton1);
-  setTabOrder(RadioButton1, RadioButton2);
-  setTabOrder(RadioButton2, se_grundzahl);
-  setTabOrder(se_grundzahl, se_tagstunden);
-  setTabOrder(se_tagstunden, se_laenge);
+  for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
+    fields_[i] = MakeField(kNumberFields[i], kFieldDesigns[i], panel);
+  }
+  QWidget* previous = nullptr;
+  for (const RadioButtonDesign& design : kRadioButtonDesigns) {
+    QRadioButton* button = MakeRadioButton(design, panel);
+    modeButtons_[static_cast<std::size_t>(design.Mode)] = button;
+    if (previous != nullptr) setTabOrder(previous, button);
+    previous = button;
+  }
+  modeButtons_[static_cast<std::size_t>(ClockSettings{}.Mode)]->setChecked(true);
+  for (NumberField* field : fields_) {
+    setTabOrder(previous, field);
+    previous = field;
+  }
+  return panel;
 }
 
 void TForm1::CreateMenu() {
-  MainMenu1 = menuBar();
+  QMenuBar* menu = Named(menuBar(), "MainMenu1");
   // The menu bar keeps the desktop's menu font; the form's font is for controls.
-  MainMenu1->setFont(QApplication::font(MainMenu1));
+  menu->setFont(QApplication::font(menu));
 
-  Datei1 = MainMenu1->addMenu(QStringLiteral("&Datei"));
-  Kopieren1 = Datei1->addAction(QStringLiteral("&Kopieren"));
-  Kopieren1->setShortcut(QKeySequence::Copy);
-  N1 = Datei1->addSeparator();
-  Ende1 = Datei1->addAction(QStringLiteral("&Ende"));
+  QMenu* datei = Named(menu->addMenu(QStringLiteral("&Datei")), "Datei1");
+  QAction* kopieren = MakeItem(datei, QStringLiteral("&Kopieren"), "Kopieren1");
+  kopieren->setShortcut(QKeySequence::Copy);
+  connect(kopieren, &QAction::triggered, this, &TForm1::kopieren1Click);
+  Named(datei->addSeparator(), "N1");
+  connect(MakeItem(datei, QStringLiteral("&Ende"), "Ende1"), &QAction::triggered, this,
+          &TForm1::Ende1Click);
 
-  Einstellungen1 = MainMenu1->addMenu(QStringLiteral("E&instellungen"));
-  zweiteUhr1 = MakeCheckItem(Einstellungen1, QStringLiteral("&zweite Uhr"));
-  mathematischeRichtung1 = MakeCheckItem(Einstellungen1, QStringLiteral("&mathematische Richtung"));
-  Zeitbezeichnungen1 = MakeCheckItem(Einstellungen1, QStringLiteral("Zeit&bezeichnungen"));
-
-  OnClick(Kopieren1, this, &TForm1::kopieren1Click);
-  OnClick(Ende1, this, &TForm1::Ende1Click);
-  OnClick(zweiteUhr1, this, &TForm1::zweiteUhr1Click);
-  OnClick(mathematischeRichtung1, this, &TForm1::mathematischeRichtung1Click);
-  OnClick(Zeitbezeichnungen1, this, &TForm1::Zeitbezeichnungen1Click);
+  QMenu* einstellungen = Named(menu->addMenu(QStringLiteral("E&instellungen")), "Einstellungen1");
+  zweiteUhr1 = MakeCheckItem(einstellungen, QStringLiteral("&zweite Uhr"), "zweiteUhr1", this,
+                             &TForm1::zweiteUhr1Click);
+  mathematischeRichtung1 =
+      MakeCheckItem(einstellungen, QStringLiteral("&mathematische Richtung"),
+                    "mathematischeRichtung1", this, &TForm1::mathematischeRichtung1Click);
+  Zeitbezeichnungen1 = MakeCheckItem(einstellungen, QStringLiteral("Zeit&bezeichnungen"),
+                                     "Zeitbezeichnungen1", this, &TForm1::Zeitbezeichnungen1Click);
 }
 
 // One shot per refresh of the screen, set anew at every tick.
 void TForm1::CreateTimer() {
-  Timer1 = new QTimer(this);
+  Timer1 = Named(new QTimer(this), "Timer1");
   Timer1->setSingleShot(true);
   Timer1->setTimerType(Qt::PreciseTimer);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
@@ -188,7 +192,7 @@ void TForm1::CreateTimer() {
 
 // The paint box at its design size above the panel.
 void TForm1::SizeToDesign() {
-  resize(kPaintBoxWidth, MainMenu1->sizeHint().height() + kPaintBoxHeight + kPanelHeight);
+  resize(kPaintBoxWidth, menuBar()->sizeHint().height() + kPaintBoxHeight + kPanelHeight);
 }
 
 // The window with its frame in the middle of the screen; the frame is known
@@ -265,9 +269,9 @@ void TForm1::PaintPicture(TCanvas& canvas, Instant instant) {
 
 ClockSettings TForm1::Settings() const {
   ClockSettings settings;
-  settings.Grundzahl = se_grundzahl->Text();
-  settings.Tagstunden = se_tagstunden->Text();
-  settings.Laenge = se_laenge->Text();
+  for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
+    settings.*kNumberFields[i].Text = fields_[i]->Text();
+  }
   settings.Mode = Mode();
   settings.SecondDialShown = SecondDialShown;
   settings.CounterClockwise = Direction > 0;
@@ -275,18 +279,29 @@ ClockSettings TForm1::Settings() const {
   return settings;
 }
 
-void TForm1::ShowCorrections(const ClockSettings& shown, const ClockSettings& used) {
-  NumberField* const fields[] = {se_grundzahl, se_tagstunden, se_laenge};
+// The check items tell their handlers, which set the fields that follow them.
+void TForm1::ShowSettings(const ClockSettings& settings) {
   for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
-    const std::string& corrected = used.*kNumberFields[i].Text;
-    if (corrected != shown.*kNumberFields[i].Text) fields[i]->SetText(corrected);
+    fields_[i]->SetText(settings.*kNumberFields[i].Text);
   }
+  modeButtons_[static_cast<std::size_t>(settings.Mode)]->setChecked(true);
+  zweiteUhr1->setChecked(settings.SecondDialShown);
+  mathematischeRichtung1->setChecked(settings.CounterClockwise);
+  Zeitbezeichnungen1->setChecked(settings.LabelsShown);
 }
 
 SecondDialMode TForm1::Mode() const {
-  if (RadioButton2->isChecked()) return SecondDialMode::Sternzeit;
-  if (RadioButton3->isChecked()) return SecondDialMode::Ortszeit;
-  return SecondDialMode::Weltzeit;
+  for (const SecondDialModeNames& names : kSecondDialModes) {
+    if (modeButtons_[static_cast<std::size_t>(names.Mode)]->isChecked()) return names.Mode;
+  }
+  return ClockSettings{}.Mode;
+}
+
+void TForm1::ShowCorrections(const ClockSettings& shown, const ClockSettings& used) {
+  for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
+    const std::string& corrected = used.*kNumberFields[i].Text;
+    if (corrected != shown.*kNumberFields[i].Text) fields_[i]->SetText(corrected);
+  }
 }
 
 // Screen readers hear what the dials show; the name changes only with it.
@@ -329,20 +344,19 @@ void TForm1::Ende1Click() {
   close();
 }
 
-void TForm1::zweiteUhr1Click() {
-  Toggle(zweiteUhr1);
-  SecondDialShown = zweiteUhr1->isChecked();
+void TForm1::zweiteUhr1Click(bool checked) {
+  SecondDialShown = checked;
   // The paint box spans the window's whole width.
   resize(SecondDialShown ? kTwoDialsWidth : kOneDialWidth, height());
 }
 
-void TForm1::mathematischeRichtung1Click() {
-  Toggle(mathematischeRichtung1);
-  Direction = -Direction;
+void TForm1::mathematischeRichtung1Click(bool checked) {
+  Direction = checked ? 1 : -1;
 }
 
-void TForm1::Zeitbezeichnungen1Click() {
-  Toggle(Zeitbezeichnungen1);
+// The picture reads the check mark itself; the next one can come at once.
+void TForm1::Zeitbezeichnungen1Click(bool /*checked*/) {
+  PaintBox1->update();
 }
 
 }  // namespace quivendel

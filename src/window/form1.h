@@ -1,17 +1,30 @@
 // The clock's one window: the picture above, the panel of settings below,
 // the menu on top. The settings live in the controls and in four fields;
 // every refresh of the screen brings a new picture.
+//
+// The components carry the names of the form's design as their object
+// names (findChild<NumberField*>("se_grundzahl") finds the field):
+//   PaintBox1                   the picture
+//   Panel1                      the panel of settings along the bottom
+//   Label1, Label2, Label3      the captions "Grundzahl", "Stunden/Tag", "geogr.Länge"
+//   se_grundzahl, se_tagstunden, se_laenge
+//                               the number fields; each one's spin arrows are
+//                               the design's UpDown1, UpDown2 and UpDown3
+//   RadioButton1, RadioButton2, RadioButton3
+//                               "Weltzeit", "Sternzeit", "Ortszeit"
+//   MainMenu1                   the menu bar, with
+//   Datei1                      "Datei": Kopieren1, N1 (a separator), Ende1
+//   Einstellungen1              "Einstellungen": zweiteUhr1,
+//                               mathematischeRichtung1, Zeitbezeichnungen1
+//   Timer1                      asks for a picture at every refresh of the screen
 #pragma once
 
 #include <QAction>
 #include <QElapsedTimer>
-#include <QFrame>
-#include <QLabel>
 #include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QRadioButton>
 #include <QTimer>
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -22,11 +35,10 @@
 #include "window/number_field.h"
 #include "window/paint_box.h"
 #include "window/refresh_schedule.h"
-#include "window/up_down.h"
 
 namespace quivendel {
 
-struct TForm1Probe;  // the tests' look inside
+struct TForm1Probe;  // the tests' look at the four fields
 
 class TForm1 final : public QMainWindow {
   Q_OBJECT
@@ -36,34 +48,9 @@ class TForm1 final : public QMainWindow {
                   QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The components, all owned by the window through Qt's parent chain.
-  QFrame* Panel1 = nullptr;
-  QTimer* Timer1 = nullptr;  // asks for a picture at every refresh of the screen
-  TPaintBox* PaintBox1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QRadioButton* RadioButton1 = nullptr;
-  QRadioButton* RadioButton2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QMenuBar* MainMenu1 = nullptr;
-  QAction* Ende1 = nullptr;
-  QMenu* Einstellungen1 = nullptr;
-  QAction* zweiteUhr1 = nullptr;
-  QAction* mathematischeRichtung1 = nullptr;
-  QMenu* Datei1 = nullptr;
-  QAction* N1 = nullptr;
-  QAction* Kopieren1 = nullptr;
-  QRadioButton* RadioButton3 = nullptr;
-  QAction* Zeitbezeichnungen1 = nullptr;
-  // Each field is one spin box; its arrows are the spin box's own, and the
-  // UpDown members name the rules they step by, so that field and arrows
-  // look and behave as one native control.
-  NumberField* se_grundzahl = nullptr;
-  const UpDown* UpDown1 = nullptr;
-  NumberField* se_tagstunden = nullptr;
-  const UpDown* UpDown2 = nullptr;
-  NumberField* se_laenge = nullptr;
-  const UpDown* UpDown3 = nullptr;
+  // What the controls show, and putting a value into them.
+  ClockSettings Settings() const;
+  void ShowSettings(const ClockSettings& settings);
 
   void FormCreate();
   void FormActivate();
@@ -72,9 +59,10 @@ class TForm1 final : public QMainWindow {
   void PaintBox1Paintwmf(TCanvas& canvas);
   void kopieren1Click();
   void Ende1Click();
-  void zweiteUhr1Click();
-  void mathematischeRichtung1Click();
-  void Zeitbezeichnungen1Click();
+  // The menu's check items, each with its new check state.
+  void zweiteUhr1Click(bool checked);
+  void mathematischeRichtung1Click(bool checked);
+  void Zeitbezeichnungen1Click(bool checked);
 
  protected:
   bool event(QEvent* event) override;
@@ -84,19 +72,27 @@ class TForm1 final : public QMainWindow {
   friend struct TForm1Probe;
 
   void CreateComponents();
-  void CreatePanel();
+  QWidget* CreatePanel();
   void CreateMenu();
   void CreateTimer();
   void SizeToDesign();
   void CentreOnScreen();
   void Timer1Timer();
   void PaintPicture(TCanvas& canvas, Instant instant);
-  ClockSettings Settings() const;
-  void ShowCorrections(const ClockSettings& shown, const ClockSettings& used);
   SecondDialMode Mode() const;
+  void ShowCorrections(const ClockSettings& shown, const ClockSettings& used);
   void ShowReadings(const PictureReport& report);
   void FollowScreenRefresh(RefreshSchedule::Duration now);
   QSizeF CopySizeMm(QSize box) const;
+
+  // The components the window works with after creating them.
+  TPaintBox* PaintBox1 = nullptr;
+  QTimer* Timer1 = nullptr;
+  std::array<NumberField*, kNumberFields.size()> fields_{};           // as kNumberFields
+  std::array<QRadioButton*, kSecondDialModes.size()> modeButtons_{};  // by mode
+  QAction* zweiteUhr1 = nullptr;
+  QAction* mathematischeRichtung1 = nullptr;
+  QAction* Zeitbezeichnungen1 = nullptr;
 
   bool SecondDialShown = true;
   bool SummerTime = false;

@@ -1,11 +1,15 @@
 // The window's design: sizes, positions, fonts and colours of the form and
-// its controls, in logical pixels at 96 pixels per inch.
+// its controls, in logical pixels at 96 pixels per inch, and the names its
+// components carry.
 #pragma once
 
 #include <QColor>
 #include <QRect>
+#include <array>
 
 #include "picture/clock_picture.h"
+#include "picture/clock_settings.h"
+#include "time/second_dial.h"
 
 namespace quivendel {
 
@@ -28,14 +32,34 @@ inline constexpr int kFormFontPixels = 11;
 // Inside the panel: left, top, width, height. A field's box takes in its
 // spin arrows, which stand at its right end, 16 pixels wide.
 inline constexpr int kUpDownWidth = 16;
-inline constexpr QRect kLabel1Box{16, 12, 64, 16};
-inline constexpr QRect kGrundzahlBox{96, 8, 57 + kUpDownWidth, 24};
-inline constexpr QRect kLabel2Box{184, 12, 86, 16};
-inline constexpr QRect kTagstundenBox{280, 8, 57 + kUpDownWidth, 24};
-inline constexpr QRect kLabel3Box{512, 12, 81, 16};
-inline constexpr QRect kLaengeBox{600, 8, 49 + kUpDownWidth, 24};
-inline constexpr QRect kOrtszeitBox{680, 12, 73, 17};
-inline constexpr QRect kWeltzeitBox{760, 12, 81, 17};
-inline constexpr QRect kSternzeitBox{840, 12, 89, 17};
+
+// A number field with its caption to its left.
+struct FieldDesign {
+  const char* LabelName;
+  QRect LabelBox;
+  const char* FieldName;
+  QRect FieldBox;
+};
+
+// In the order of kNumberFields.
+inline constexpr std::array<FieldDesign, kNumberFields.size()> kFieldDesigns{{
+    {"Label1", {16, 12, 64, 16}, "se_grundzahl", {96, 8, 57 + kUpDownWidth, 24}},
+    {"Label2", {184, 12, 86, 16}, "se_tagstunden", {280, 8, 57 + kUpDownWidth, 24}},
+    {"Label3", {512, 12, 81, 16}, "se_laenge", {600, 8, 49 + kUpDownWidth, 24}},
+}};
+
+// A radio button choosing one of the second dial's modes.
+struct RadioButtonDesign {
+  SecondDialMode Mode;
+  const char* Name;
+  QRect Box;
+};
+
+// Left to right, which is also their tab order.
+inline constexpr std::array<RadioButtonDesign, kSecondDialModes.size()> kRadioButtonDesigns{{
+    {SecondDialMode::Ortszeit, "RadioButton3", {680, 12, 73, 17}},
+    {SecondDialMode::Weltzeit, "RadioButton1", {760, 12, 81, 17}},
+    {SecondDialMode::Sternzeit, "RadioButton2", {840, 12, 89, 17}},
+}};
 
 }  // namespace quivendel

@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
   if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
   quivendel::TForm1 Form1;
 #ifdef QUIVENDEL_FRAME_COUNTER
-  const quivendel::FrameCounter counter(*Form1.PaintBox1);
+  const quivendel::FrameCounter counter(*Form1.findChild<QWidget*>(QStringLiteral("PaintBox1")));
 #endif
   Form1.show();
   return QApplication::exec();

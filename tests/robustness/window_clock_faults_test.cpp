@@ -33,6 +33,10 @@ using robustness::kFaults;
 // Long enough for many ticks, even in a sanitizer build.
 constexpr int kPatienceMs = 10'000;
 
+QWidget* PaintBoxOf(const TForm1& form) {
+  return form.findChild<QWidget*>(QStringLiteral("PaintBox1"));
+}
+
 DialReport Dial(const char* label, ClockValue v, const DayDivision& division) {
   const ClockReading reading = ReadClock(v, division);
   return {label, DivisionText(reading, division), CivilText(reading)};
@@ -73,7 +77,7 @@ class WindowClockFaultTest : public testing::TestWithParam<ClockFault> {
     return want;
   }
 
-  std::string Shown() const { return form_.PaintBox1->accessibleName().toStdString(); }
+  std::string Shown() const { return PaintBoxOf(form_)->accessibleName().toStdString(); }
 
   std::shared_ptr<FixedClock> clock_;
   TForm1 form_;
@@ -126,14 +130,14 @@ TEST(WindowBitmapTest, ATickWithoutABitmapIsSkippedAndTheNextDraws) {
       std::chrono::sys_days{std::chrono::year{2024} / 1 / 15} + std::chrono::hours{11});
   TForm1 form(clock);
   for (const TickSize& size : kTickSizes) {
-    form.PaintBox1->resize(size.Width, size.Height);
-    ASSERT_EQ(form.PaintBox1->width(), size.Width);
+    PaintBoxOf(form)->resize(size.Width, size.Height);
+    ASSERT_EQ(PaintBoxOf(form)->width(), size.Width);
     fuzz::BoundedCanvas canvas(size.Width, size.Height);
     form.PaintBox1Paint(canvas);
     EXPECT_EQ(canvas.Draws(), size.Draws ? 1 : 0) << size.Width << " x " << size.Height;
     EXPECT_TRUE(canvas.AllInBounds());
   }
-  EXPECT_EQ(form.PaintBox1->accessibleName().toStdString(),
+  EXPECT_EQ(PaintBoxOf(form)->accessibleName().toStdString(),
             "MMEZ 50:00:00, 12:00:00; MWZ 45:83:33, 11:00:00");
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -190,8 +191,8 @@ class CopyTest : public QObject {
   }
 
   void withTheSecondDialHiddenItHoldsOneDial() {
-    form_->zweiteUhr1Click();
-    QTRY_COMPARE(form_->PaintBox1->width(), 472);
+    Part<QAction>(*form_, "zweiteUhr1")->trigger();
+    QTRY_COMPARE(Part<QWidget>(*form_, "PaintBox1")->width(), 472);
     form_->kopieren1Click();
     QVERIFY(CopiedSvg().contains(R"(viewBox="0 0 472 495")"));
     const QImage png = CopiedPng();
@@ -214,7 +215,7 @@ class CopyTest : public QObject {
     form_->kopieren1Click();
     QVERIFY(HasText(CopiedSvg(), "MMEZ"));
     QVERIFY(HasText(CopiedSvg(), "MWZ"));
-    form_->Zeitbezeichnungen1Click();
+    Part<QAction>(*form_, "Zeitbezeichnungen1")->trigger();
     form_->kopieren1Click();
     QVERIFY(!HasText(CopiedSvg(), "MMEZ"));
     QVERIFY(!HasText(CopiedSvg(), "MWZ"));
@@ -227,14 +228,17 @@ class CopyTest : public QObject {
   // The copy is a picture like any other: it corrects the fields itself,
   // before any tick could.
   void correctsTheFieldsLikeAnyPicture() {
-    form_->RadioButton2->setChecked(true);
-    form_->se_grundzahl->lineEdit()->setText(QStringLiteral("250"));
-    form_->se_tagstunden->lineEdit()->setText(QStringLiteral("0"));
-    form_->se_laenge->lineEdit()->setText(QStringLiteral("abc"));
+    Part<QRadioButton>(*form_, "RadioButton2")->setChecked(true);
+    const auto text = [this](const char* name) {
+      return Part<NumberField>(*form_, name)->lineEdit();
+    };
+    text("se_grundzahl")->setText(QStringLiteral("250"));
+    text("se_tagstunden")->setText(QStringLiteral("0"));
+    text("se_laenge")->setText(QStringLiteral("abc"));
     form_->kopieren1Click();
-    QCOMPARE(form_->se_grundzahl->lineEdit()->text(), QStringLiteral("200"));
-    QCOMPARE(form_->se_tagstunden->lineEdit()->text(), QStringLiteral("1"));
-    QCOMPARE(form_->se_laenge->lineEdit()->text(), QStringLiteral("0"));
+    QCOMPARE(text("se_grundzahl")->text(), QStringLiteral("200"));
+    QCOMPARE(text("se_tagstunden")->text(), QStringLiteral("1"));
+    QCOMPARE(text("se_laenge")->text(), QStringLiteral("0"));
     QCOMPARE(TForm1Probe::LastReport(*form_).Second->Label, std::string("MSZ"));
   }
 
@@ -250,7 +254,8 @@ class CopyTest : public QObject {
     QCOMPARE(clock_->Reads(), readsBefore + 1);
     clock_->Step(false);
     clock_->Set(copied);
-    const QImage screen = form_->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage screen =
+        Part<QWidget>(*form_, "PaintBox1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(CopiedPng().convertToFormat(QImage::Format_RGB32), screen);
     QVERIFY(HasText(CopiedSvg(), "15:00:00"));
     QVERIFY(HasText(CopiedSvg(), "62:50:00"));
@@ -263,7 +268,7 @@ class CopyTest : public QObject {
   // The menu item and Strg+C reach the same command.
   void theMenuItemCopies() {
     QGuiApplication::clipboard()->clear();
-    form_->Kopieren1->trigger();
+    Part<QAction>(*form_, "Kopieren1")->trigger();
     QVERIFY(Clipboard().hasFormat(kSvg));
   }
 };

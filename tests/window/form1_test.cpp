@@ -4,13 +4,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <bit>
 #include <cmath>
-#include <map>
 #include <memory>
 
 #include "form1_probe.h"
@@ -62,8 +65,31 @@ std::vector<RecordedLine> Hands(const LineRecorder& picture, TPoint centre) {
 }
 
 int CheckedRadioButtons(const TForm1& form) {
-  return int{form.RadioButton1->isChecked()} + int{form.RadioButton2->isChecked()} +
-         int{form.RadioButton3->isChecked()};
+  int checked = 0;
+  for (const QRadioButton* button : form.findChildren<QRadioButton*>()) {
+    checked += int{button->isChecked()};
+  }
+  return checked;
+}
+
+NumberField* Field(const TForm1& form, const char* name) {
+  return Part<NumberField>(form, name);
+}
+
+QString TextOf(const TForm1& form, const char* name) {
+  return Field(form, name)->lineEdit()->text();
+}
+
+QAction* Item(const TForm1& form, const char* name) {
+  return Part<QAction>(form, name);
+}
+
+// The radio button with this caption.
+QRadioButton* ModeButton(const TForm1& form, const QString& caption) {
+  for (QRadioButton* button : form.findChildren<QRadioButton*>()) {
+    if (button->text() == caption) return button;
+  }
+  qFatal("no radio button %s", qPrintable(caption));
 }
 
 void Retype(NumberField* field, const QString& text) {
@@ -92,9 +118,12 @@ class Form1Test : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   }
 
+  QWidget* PaintBox() const { return Part<QWidget>(*form_, "PaintBox1"); }
+  QWidget* Panel() const { return Part<QWidget>(*form_, "Panel1"); }
+
   // The paint box as the screen shows it: its paint event, through the
   // bitmap and the canvas.
-  QImage Screen() const { return form_->PaintBox1->grab().toImage(); }
+  QImage Screen() const { return PaintBox()->grab().toImage(); }
 
  private slots:
   void cleanup() { form_.reset(); }
@@ -106,42 +135,46 @@ class Form1Test : public QObject {
     QCOMPARE(TForm1Probe::Direction(*form_), 1);
     QCOMPARE(std::bit_cast<std::uint64_t>(TForm1Probe::AngleOffset(*form_)),
              std::uint64_t{0x3FF921FB54442D18});
-    QVERIFY(form_->zweiteUhr1->isChecked());
-    QVERIFY(form_->mathematischeRichtung1->isChecked());
-    QVERIFY(form_->Zeitbezeichnungen1->isChecked());
-    QVERIFY(!form_->Kopieren1->isCheckable() && !form_->Ende1->isCheckable());
-    QVERIFY(form_->N1->isSeparator());
-    QCOMPARE(form_->se_grundzahl->lineEdit()->text(), QStringLiteral("100"));
-    QCOMPARE(form_->se_tagstunden->lineEdit()->text(), QStringLiteral("100"));
-    QCOMPARE(form_->se_laenge->lineEdit()->text(), QStringLiteral("13"));
-    QVERIFY(form_->RadioButton1->isChecked());
+    QVERIFY(Item(*form_, "zweiteUhr1")->isChecked());
+    QVERIFY(Item(*form_, "mathematischeRichtung1")->isChecked());
+    QVERIFY(Item(*form_, "Zeitbezeichnungen1")->isChecked());
+    QVERIFY(!Item(*form_, "Kopieren1")->isCheckable() && !Item(*form_, "Ende1")->isCheckable());
+    QVERIFY(Item(*form_, "N1")->isSeparator());
+    QCOMPARE(TextOf(*form_, "se_grundzahl"), QStringLiteral("100"));
+    QCOMPARE(TextOf(*form_, "se_tagstunden"), QStringLiteral("100"));
+    QCOMPARE(TextOf(*form_, "se_laenge"), QStringLiteral("13"));
+    QVERIFY(Part<QRadioButton>(*form_, "RadioButton1")->isChecked());
     QCOMPARE(CheckedRadioButtons(*form_), 1);
-    QCOMPARE(form_->UpDown1->Min(), 1);
-    QCOMPARE(form_->UpDown2->Max(), 200);
-    QCOMPARE(form_->UpDown3->Min(), -180);
-    QCOMPARE(form_->UpDown3->Max(), 180);
+    QCOMPARE(Field(*form_, "se_grundzahl")->Arrows().Min(), 1);
+    QCOMPARE(Field(*form_, "se_tagstunden")->Arrows().Max(), 200);
+    QCOMPARE(Field(*form_, "se_laenge")->Arrows().Min(), -180);
+    QCOMPARE(Field(*form_, "se_laenge")->Arrows().Max(), 180);
+    QCOMPARE(form_->Settings(), ClockSettings{});
   }
 
   // Every caption once, with the letter its mnemonic underlines; no two
   // items of one menu share a letter.
   void captionsAndMnemonics() {
     Open();
-    QCOMPARE(form_->Datei1->title(), QStringLiteral("&Datei"));
-    QCOMPARE(form_->Einstellungen1->title(), QStringLiteral("E&instellungen"));
-    QCOMPARE(form_->Kopieren1->text(), QStringLiteral("&Kopieren"));
-    QCOMPARE(form_->Ende1->text(), QStringLiteral("&Ende"));
-    QCOMPARE(form_->zweiteUhr1->text(), QStringLiteral("&zweite Uhr"));
-    QCOMPARE(form_->mathematischeRichtung1->text(), QStringLiteral("&mathematische Richtung"));
-    QCOMPARE(form_->Zeitbezeichnungen1->text(), QStringLiteral("Zeit&bezeichnungen"));
-    QCOMPARE(form_->Kopieren1->shortcut(), QKeySequence(QKeySequence::Copy));
-    QCOMPARE(form_->Kopieren1->shortcut().toString(QKeySequence::NativeText),
+    QCOMPARE(Part<QMenu>(*form_, "Datei1")->title(), QStringLiteral("&Datei"));
+    QCOMPARE(Part<QMenu>(*form_, "Einstellungen1")->title(), QStringLiteral("E&instellungen"));
+    QCOMPARE(Item(*form_, "Kopieren1")->text(), QStringLiteral("&Kopieren"));
+    QCOMPARE(Item(*form_, "Ende1")->text(), QStringLiteral("&Ende"));
+    QCOMPARE(Item(*form_, "zweiteUhr1")->text(), QStringLiteral("&zweite Uhr"));
+    QCOMPARE(Item(*form_, "mathematischeRichtung1")->text(),
+             QStringLiteral("&mathematische Richtung"));
+    QCOMPARE(Item(*form_, "Zeitbezeichnungen1")->text(), QStringLiteral("Zeit&bezeichnungen"));
+    QCOMPARE(Item(*form_, "Kopieren1")->shortcut(), QKeySequence(QKeySequence::Copy));
+    QCOMPARE(Item(*form_, "Kopieren1")->shortcut().toString(QKeySequence::NativeText),
              QStringLiteral("Strg+C"));
-    QCOMPARE(form_->Label1->text(), QStringLiteral("Grundzahl"));
-    QCOMPARE(form_->Label2->text(), QStringLiteral("Stunden/Tag"));
-    QCOMPARE(form_->Label3->text(), QStringLiteral("geogr.Länge"));
-    QCOMPARE(form_->RadioButton1->text(), QStringLiteral("Weltzeit"));
-    QCOMPARE(form_->RadioButton2->text(), QStringLiteral("Sternzeit"));
-    QCOMPARE(form_->RadioButton3->text(), QStringLiteral("Ortszeit"));
+    QCOMPARE(Part<QLabel>(*form_, "Label1")->text(), QStringLiteral("Grundzahl"));
+    QCOMPARE(Part<QLabel>(*form_, "Label2")->text(), QStringLiteral("Stunden/Tag"));
+    QCOMPARE(Part<QLabel>(*form_, "Label3")->text(), QStringLiteral("geogr.Länge"));
+    QCOMPARE(Part<QRadioButton>(*form_, "RadioButton1")->text(), QStringLiteral("Weltzeit"));
+    QCOMPARE(Part<QRadioButton>(*form_, "RadioButton2")->text(), QStringLiteral("Sternzeit"));
+    QCOMPARE(Part<QRadioButton>(*form_, "RadioButton3")->text(), QStringLiteral("Ortszeit"));
+    QCOMPARE(Part<QMenuBar>(*form_, "MainMenu1"), form_->menuBar());
+    QVERIFY(Part<QTimer>(*form_, "Timer1")->isActive());
   }
 
   void panelControlsSitAtTheirDesignBoxes_data() {
@@ -164,19 +197,8 @@ class Form1Test : public QObject {
     QFETCH(QString, control);
     QFETCH(QRect, box);
     Open();
-    const std::map<QString, QWidget*> controls = {
-        {"Label1", form_->Label1},
-        {"Label2", form_->Label2},
-        {"Label3", form_->Label3},
-        {"se_grundzahl", form_->se_grundzahl},
-        {"se_tagstunden", form_->se_tagstunden},
-        {"se_laenge", form_->se_laenge},
-        {"RadioButton1", form_->RadioButton1},
-        {"RadioButton2", form_->RadioButton2},
-        {"RadioButton3", form_->RadioButton3},
-    };
-    const QWidget* widget = controls.at(control);
-    QCOMPARE(widget->parentWidget(), form_->Panel1);
+    const QWidget* widget = Part<QWidget>(*form_, qPrintable(control));
+    QCOMPARE(widget->parentWidget(), Panel());
     QCOMPARE(widget->pos(), box.topLeft());
     QCOMPARE(widget->height(), box.height());
     // A label grows when this machine's font is wider than the design's.
@@ -189,15 +211,15 @@ class Form1Test : public QObject {
 
   void paintBoxAndPanelHaveTheirDesignSizes() {
     Open();
-    QCOMPARE(form_->PaintBox1->size(), QSize(940, 495));
-    QCOMPARE(form_->Panel1->height(), 41);
-    QCOMPARE(form_->Panel1->width(), form_->PaintBox1->width());
-    QCOMPARE(form_->Panel1->mapTo(form_.get(), QPoint(0, 0)),
-             form_->PaintBox1->mapTo(form_.get(), QPoint(0, 495)));
-    QCOMPARE(form_->height(), form_->Panel1->mapTo(form_.get(), QPoint(0, 41)).y());
-    QCOMPARE(form_->Panel1->font().family(), QStringLiteral("Verdana"));
-    QCOMPARE(form_->Panel1->font().pixelSize(), 13);
-    const QImage panel = form_->Panel1->grab().toImage();
+    QCOMPARE(PaintBox()->size(), QSize(940, 495));
+    QCOMPARE(Panel()->height(), 41);
+    QCOMPARE(Panel()->width(), PaintBox()->width());
+    QCOMPARE(Panel()->mapTo(form_.get(), QPoint(0, 0)),
+             PaintBox()->mapTo(form_.get(), QPoint(0, 495)));
+    QCOMPARE(form_->height(), Panel()->mapTo(form_.get(), QPoint(0, 41)).y());
+    QCOMPARE(Panel()->font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(Panel()->font().pixelSize(), 13);
+    const QImage panel = Panel()->grab().toImage();
     QCOMPARE(panel.pixelColor(4, 4), QColor(240, 240, 240));
     QCOMPARE(panel.pixelColor(470, 36), QColor(240, 240, 240));
     // Centred, within the frame the platform may add only after showing.
@@ -225,7 +247,7 @@ class Form1Test : public QObject {
   // QT_SCALE_FACTOR=2; at ratio 1 there is nothing to see.)
   void highDensityScreensGetSharpPictures() {
     Open();
-    const qreal ratio = form_->PaintBox1->devicePixelRatioF();
+    const qreal ratio = PaintBox()->devicePixelRatioF();
     if (ratio == 1) QSKIP("the screen has device pixel ratio 1");
     const QImage screen = Screen();
     QCOMPARE(screen.size(), QSize(qRound(940 * ratio), qRound(495 * ratio)));
@@ -241,7 +263,7 @@ class Form1Test : public QObject {
   void thePictureFollowsTheWindowsSize() {
     Open();
     form_->resize(600, form_->height() - 95);
-    QTRY_COMPARE(form_->PaintBox1->size(), QSize(600, 400));
+    QTRY_COMPARE(PaintBox()->size(), QSize(600, 400));
     const QImage screen = Screen();
     QCOMPARE(screen.size(), QSize(600, 400));
     QVERIFY(HasHub(screen, 150, 200));
@@ -253,45 +275,49 @@ class Form1Test : public QObject {
   void tinyWindowsDoNotFail() {
     Open();
     form_->resize(30, form_->height() - 495 + 10);
-    QTRY_COMPARE(form_->PaintBox1->size(), QSize(30, 10));
+    QTRY_COMPARE(PaintBox()->size(), QSize(30, 10));
     QCOMPARE(Screen().size(), QSize(30, 10));
     form_->resize(30, form_->height() - 10);
-    QTRY_COMPARE(form_->PaintBox1->height(), 0);
-    form_->PaintBox1->repaint();
+    QTRY_COMPARE(PaintBox()->height(), 0);
+    PaintBox()->repaint();
   }
 
   void zweiteUhrSetsTheWidthWhateverItWas() {
     Open();
     const int height = form_->height();
     form_->resize(700, height);
-    QTRY_COMPARE(form_->PaintBox1->width(), 700);
-    form_->zweiteUhr1Click();
-    QVERIFY(!form_->zweiteUhr1->isChecked());
+    QTRY_COMPARE(PaintBox()->width(), 700);
+    Item(*form_, "zweiteUhr1")->trigger();
+    QVERIFY(!Item(*form_, "zweiteUhr1")->isChecked());
     QVERIFY(!TForm1Probe::SecondDialShown(*form_));
-    QTRY_COMPARE(form_->PaintBox1->width(), 472);
+    QTRY_COMPARE(PaintBox()->width(), 472);
     QCOMPARE(form_->height(), height);
     QVERIFY(HasHub(Screen(), 236, 247));
     QVERIFY(!TForm1Probe::LastReport(*form_).Second.has_value());
 
-    form_->zweiteUhr1Click();
-    QVERIFY(form_->zweiteUhr1->isChecked());
+    Item(*form_, "zweiteUhr1")->trigger();
+    QVERIFY(Item(*form_, "zweiteUhr1")->isChecked());
     QVERIFY(TForm1Probe::SecondDialShown(*form_));
-    QTRY_COMPARE(form_->PaintBox1->width(), 940);
-    QCOMPARE(form_->PaintBox1->height(), 495);
+    QTRY_COMPARE(PaintBox()->width(), 940);
+    QCOMPARE(PaintBox()->height(), 495);
     QVERIFY(HasHub(Screen(), 705, 247));
   }
 
-  // The menu's click toggles exactly once, as the handler does.
+  // A click on an item toggles it once, and its handler follows the new
+  // state: twice is back where it started.
   void menuClicksToggleOnce() {
     Open();
-    form_->zweiteUhr1->trigger();
-    QVERIFY(!form_->zweiteUhr1->isChecked());
+    Item(*form_, "zweiteUhr1")->trigger();
+    QVERIFY(!Item(*form_, "zweiteUhr1")->isChecked());
     QVERIFY(!TForm1Probe::SecondDialShown(*form_));
-    form_->mathematischeRichtung1->trigger();
-    QVERIFY(!form_->mathematischeRichtung1->isChecked());
+    Item(*form_, "mathematischeRichtung1")->trigger();
+    QVERIFY(!Item(*form_, "mathematischeRichtung1")->isChecked());
     QCOMPARE(TForm1Probe::Direction(*form_), -1);
-    form_->Zeitbezeichnungen1->trigger();
-    QVERIFY(!form_->Zeitbezeichnungen1->isChecked());
+    Item(*form_, "mathematischeRichtung1")->trigger();
+    QCOMPARE(TForm1Probe::Direction(*form_), 1);
+    Item(*form_, "Zeitbezeichnungen1")->trigger();
+    QVERIFY(!Item(*form_, "Zeitbezeichnungen1")->isChecked());
+    QVERIFY(!form_->Settings().LabelsShown);
   }
 
   void mathematischeRichtungMirrorsAndMirrorsBack() {
@@ -299,8 +325,8 @@ class Form1Test : public QObject {
     const QImage counterClockwise = Screen();
     const LineRecorder before = RecordPicture(*form_);
 
-    form_->mathematischeRichtung1Click();
-    QVERIFY(!form_->mathematischeRichtung1->isChecked());
+    Item(*form_, "mathematischeRichtung1")->trigger();
+    QVERIFY(!Item(*form_, "mathematischeRichtung1")->isChecked());
     QCOMPARE(TForm1Probe::Direction(*form_), -1);
     QVERIFY(Screen() != counterClockwise);
     const LineRecorder mirrored = RecordPicture(*form_);
@@ -316,8 +342,8 @@ class Form1Test : public QObject {
     // An eighth of the day: the hour hand points up and right, then down and right.
     QVERIFY(handsBefore[0].To.X > centre.X && handsBefore[0].To.Y < centre.Y);
 
-    form_->mathematischeRichtung1Click();
-    QVERIFY(form_->mathematischeRichtung1->isChecked());
+    Item(*form_, "mathematischeRichtung1")->trigger();
+    QVERIFY(Item(*form_, "mathematischeRichtung1")->isChecked());
     QCOMPARE(TForm1Probe::Direction(*form_), 1);
     QCOMPARE(Screen(), counterClockwise);
   }
@@ -327,13 +353,13 @@ class Form1Test : public QObject {
     const LineRecorder labelled = RecordPicture(*form_);
     QVERIFY(labelled.HasText("MMEZ"));
     QVERIFY(labelled.HasText("MWZ"));
-    form_->Zeitbezeichnungen1Click();
-    QVERIFY(!form_->Zeitbezeichnungen1->isChecked());
+    Item(*form_, "Zeitbezeichnungen1")->trigger();
+    QVERIFY(!Item(*form_, "Zeitbezeichnungen1")->isChecked());
     const LineRecorder bare = RecordPicture(*form_);
     QVERIFY(!bare.HasText("MMEZ"));
     QVERIFY(!bare.HasText("MWZ"));
     QVERIFY(bare.HasText("12:00:00"));  // the dials keep their texts
-    form_->Zeitbezeichnungen1Click();
+    Item(*form_, "Zeitbezeichnungen1")->trigger();
     QVERIFY(RecordPicture(*form_).HasText("MMEZ"));
   }
 
@@ -341,7 +367,7 @@ class Form1Test : public QObject {
     Open(kSummerNoon);
     Activate();
     QVERIFY(TForm1Probe::SummerTime(*form_));
-    form_->PaintBox1->repaint();
+    PaintBox()->repaint();
     QCOMPARE(TForm1Probe::LastReport(*form_).First.Label, std::string("MMESZ"));
   }
 
@@ -352,12 +378,12 @@ class Form1Test : public QObject {
     Activate();
     QVERIFY(!TForm1Probe::SummerTime(*form_));
     clock_->Set(kSummerNoon);
-    form_->PaintBox1->repaint();
+    PaintBox()->repaint();
     QCOMPARE(TForm1Probe::LastReport(*form_).First.Label, std::string("MMESZ"));
     QCOMPARE(TForm1Probe::LastReport(*form_).Second->CivilText, std::string("10:00:00"));
     QVERIFY(TForm1Probe::SummerTime(*form_));
     clock_->Set(kWinterNoon);
-    form_->PaintBox1->repaint();
+    PaintBox()->repaint();
     QCOMPARE(TForm1Probe::LastReport(*form_).First.Label, std::string("MMEZ"));
     QVERIFY(!TForm1Probe::SummerTime(*form_));
   }
@@ -371,8 +397,8 @@ class Form1Test : public QObject {
 
   void typedGrundzahlIsCorrectedByTheNextTick() {
     Open();
-    Retype(form_->se_grundzahl, QStringLiteral("250"));
-    QTRY_COMPARE(form_->se_grundzahl->lineEdit()->text(), QStringLiteral("200"));
+    Retype(Field(*form_, "se_grundzahl"), QStringLiteral("250"));
+    QTRY_COMPARE(TextOf(*form_, "se_grundzahl"), QStringLiteral("200"));
     const LineRecorder picture = RecordPicture(*form_);
     QCOMPARE(MinuteMarks(picture, 215), 2 * 200);
   }
@@ -404,14 +430,12 @@ class Form1Test : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     Open();
-    QRadioButton* button = mode == "Sternzeit"  ? form_->RadioButton2
-                           : mode == "Ortszeit" ? form_->RadioButton3
-                                                : form_->RadioButton1;
+    QRadioButton* button = ModeButton(*form_, mode);
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(button->isChecked());
-    Retype(form_->se_laenge, typed);
-    form_->PaintBox1->repaint();
-    QCOMPARE(form_->se_laenge->lineEdit()->text(), shown);
+    Retype(Field(*form_, "se_laenge"), typed);
+    PaintBox()->repaint();
+    QCOMPARE(TextOf(*form_, "se_laenge"), shown);
   }
 
   void exactlyOneRadioButtonIsChecked_data() {
@@ -427,12 +451,14 @@ class Form1Test : public QObject {
     QFETCH(int, clicked);
     QFETCH(QString, label);
     Open();
-    QTest::mouseClick(form_->RadioButton2, Qt::LeftButton);  // away from the default first
-    QRadioButton* buttons[] = {form_->RadioButton1, form_->RadioButton2, form_->RadioButton3};
-    QTest::mouseClick(buttons[clicked - 1], Qt::LeftButton);
-    QVERIFY(buttons[clicked - 1]->isChecked());
+    // Away from the default first.
+    QTest::mouseClick(Part<QRadioButton>(*form_, "RadioButton2"), Qt::LeftButton);
+    QRadioButton* button =
+        Part<QRadioButton>(*form_, qPrintable(QStringLiteral("RadioButton%1").arg(clicked)));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(button->isChecked());
     QCOMPARE(CheckedRadioButtons(*form_), 1);
-    form_->PaintBox1->repaint();
+    PaintBox()->repaint();
     QCOMPARE(QString::fromStdString(TForm1Probe::LastReport(*form_).Second->Label), label);
   }
 
@@ -440,25 +466,25 @@ class Form1Test : public QObject {
   // stays where the user is typing.
   void picturesDoNotDisturbTyping() {
     Open();
-    form_->se_grundzahl->setFocus();
-    form_->se_grundzahl->lineEdit()->setCursorPosition(1);
-    form_->PaintBox1->repaint();
-    form_->PaintBox1->repaint();
-    QCOMPARE(form_->se_grundzahl->lineEdit()->cursorPosition(), 1);
+    NumberField* field = Field(*form_, "se_grundzahl");
+    field->setFocus();
+    field->lineEdit()->setCursorPosition(1);
+    PaintBox()->repaint();
+    PaintBox()->repaint();
+    QCOMPARE(field->lineEdit()->cursorPosition(), 1);
   }
 
   void screenReadersHearTheReadings() {
     Open();
-    form_->PaintBox1->repaint();
+    PaintBox()->repaint();
     const QString readings = QStringLiteral("MMEZ 50:00:00, 12:00:00; MWZ 45:83:33, 11:00:00");
-    QCOMPARE(form_->PaintBox1->accessibleName(), readings);
-    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form_->PaintBox1);
+    QCOMPARE(PaintBox()->accessibleName(), readings);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(PaintBox());
     QVERIFY(box != nullptr);
     QCOMPARE(box->text(QAccessible::Name), readings);
     clock_->Set(kWinterNoon + 1h);
-    form_->PaintBox1->repaint();
-    QVERIFY(
-        form_->PaintBox1->accessibleName().startsWith(QStringLiteral("MMEZ 54:16:66, 13:00:00")));
+    PaintBox()->repaint();
+    QVERIFY(PaintBox()->accessibleName().startsWith(QStringLiteral("MMEZ 54:16:66, 13:00:00")));
   }
 
   // Strg+C is "Kopieren" unless a field has a selection to copy.
@@ -466,15 +492,16 @@ class Form1Test : public QObject {
     Open();
     Activate();
     QClipboard* clipboard = QGuiApplication::clipboard();
-    form_->se_tagstunden->setFocus();
-    QTRY_VERIFY(form_->se_tagstunden->hasFocus());
-    form_->se_tagstunden->lineEdit()->deselect();
+    NumberField* field = Field(*form_, "se_tagstunden");
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    field->lineEdit()->deselect();
     clipboard->setText(QStringLiteral("before"));
-    QTest::keyClick(form_->se_tagstunden, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
     QVERIFY(clipboard->mimeData()->hasFormat(QStringLiteral("image/svg+xml")));
 
-    form_->se_tagstunden->lineEdit()->selectAll();
-    QTest::keyClick(form_->se_tagstunden, Qt::Key_C, Qt::ControlModifier);
+    field->lineEdit()->selectAll();
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QStringLiteral("100"));
     QVERIFY(!clipboard->mimeData()->hasFormat(QStringLiteral("image/svg+xml")));
   }

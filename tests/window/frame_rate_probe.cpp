@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
   QTest::qWait(1000);
 
   PaintCounter counter;
-  form.PaintBox1->installEventFilter(&counter);
+  form.findChild<QWidget*>(QStringLiteral("PaintBox1"))->installEventFilter(&counter);
   QElapsedTimer wall;
   wall.start();
   const double cpuBefore = CpuSeconds();
