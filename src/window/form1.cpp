@@ -282,7 +282,7 @@ ClockSettings TForm1::Settings() const {
 // The check items tell their handlers, which set the fields that follow them.
 void TForm1::ShowSettings(const ClockSettings& settings) {
   for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
-    fields_[i]->SetText(settings.*kNumberFields[i].Text);
+    fields_[i]->ShowText(settings.*kNumberFields[i].Text);
   }
   modeButtons_[static_cast<std::size_t>(settings.Mode)]->setChecked(true);
   zweiteUhr1->setChecked(settings.SecondDialShown);
@@ -297,10 +297,12 @@ SecondDialMode TForm1::Mode() const {
   return ClockSettings{}.Mode;
 }
 
+// Each field decides when its correction shows: not while the user types.
 void TForm1::ShowCorrections(const ClockSettings& shown, const ClockSettings& used) {
   for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
+    const std::string& seen = shown.*kNumberFields[i].Text;
     const std::string& corrected = used.*kNumberFields[i].Text;
-    if (corrected != shown.*kNumberFields[i].Text) fields_[i]->SetText(corrected);
+    if (corrected != seen) fields_[i]->Correct(seen, corrected);
   }
 }
 

@@ -118,6 +118,32 @@ class Form1Test : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   }
 
+  // The field, with the keyboard focus in the active window.
+  NumberField* Focused(const char* name) {
+    Activate();
+    NumberField* field = Field(*form_, name);
+    field->setFocus();
+    [&] { QTRY_VERIFY(field->hasFocus()); }();
+    return field;
+  }
+
+  // Selects all and deletes it, then types the text a key at a time with a
+  // picture after each; the field's text must stay what was typed so far.
+  // Returns the field's text at the end.
+  QString TypeKeyByKey(NumberField* field, const QString& text) {
+    field->lineEdit()->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    PaintBox()->repaint();
+    QString typed;
+    for (const QChar key : text) {
+      QTest::keyClicks(field, key);
+      typed += key;
+      PaintBox()->repaint();
+      if (field->lineEdit()->text() != typed) break;
+    }
+    return field->lineEdit()->text();
+  }
+
   QWidget* PaintBox() const { return Part<QWidget>(*form_, "PaintBox1"); }
   QWidget* Panel() const { return Part<QWidget>(*form_, "Panel1"); }
 
@@ -395,12 +421,66 @@ class Form1Test : public QObject {
     QVERIFY(!TForm1Probe::SummerTime(hidden));
   }
 
-  void typedGrundzahlIsCorrectedByTheNextTick() {
+  // 250 typed stays while the user types, and the dials already have 200
+  // minute marks; the field shows 200 once the focus leaves it.
+  void typedGrundzahlIsCorrectedWhenTheTypingEnds() {
     Open();
-    Retype(Field(*form_, "se_grundzahl"), QStringLiteral("250"));
-    QTRY_COMPARE(TextOf(*form_, "se_grundzahl"), QStringLiteral("200"));
+    NumberField* field = Focused("se_grundzahl");
+    Retype(field, QStringLiteral("250"));
     const LineRecorder picture = RecordPicture(*form_);
     QCOMPARE(MinuteMarks(picture, 215), 2 * 200);
+    QCOMPARE(TextOf(*form_, "se_grundzahl"), QStringLiteral("250"));
+    Focused("se_tagstunden");
+    PaintBox()->repaint();
+    QCOMPARE(TextOf(*form_, "se_grundzahl"), QStringLiteral("200"));
+  }
+
+  // Key by key, with a picture after every key as at any typing speed: the
+  // field keeps every prefix, though "" and "-" read as 0, and the second
+  // dial shows local mean time for 75 degrees west: 12:00 less six hours.
+  void aNegativeLongitudeCanBeTyped() {
+    Open();
+    QTest::mouseClick(ModeButton(*form_, QStringLiteral("Ortszeit")), Qt::LeftButton);
+    const QString typed = TypeKeyByKey(Focused("se_laenge"), QStringLiteral("-75"));
+    QCOMPARE(typed, QStringLiteral("-75"));
+    QCOMPARE(TForm1Probe::LastReport(*form_).Second->CivilText, std::string("06:00:00"));
+    QTest::qWait(int(NumberField::kTypingPause.count()) + 500);
+    PaintBox()->repaint();
+    QCOMPARE(TextOf(*form_, "se_laenge"), QStringLiteral("-75"));
+  }
+
+  // The empty field reads 1, but 60 typed into it is 60, not 160.
+  void aNewGrundzahlCanBeTyped() {
+    Open();
+    QCOMPARE(TypeKeyByKey(Focused("se_grundzahl"), QStringLiteral("60")), QStringLiteral("60"));
+    QCOMPARE(MinuteMarks(RecordPicture(*form_), 215), 2 * 60);
+  }
+
+  void lettersBecomeTheReadNumberWhenTheFocusLeaves_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("shown");
+    // field: typed "abc" into, in Ortszeit; shown: after Tab.
+    QTest::newRow("se_grundzahl") << "se_grundzahl"
+                                  << "1";
+    QTest::newRow("se_tagstunden") << "se_tagstunden"
+                                   << "1";
+    QTest::newRow("se_laenge") << "se_laenge"
+                               << "0";
+  }
+
+  void lettersBecomeTheReadNumberWhenTheFocusLeaves() {
+    QFETCH(QString, field);
+    QFETCH(QString, shown);
+    Open();
+    QTest::mouseClick(ModeButton(*form_, QStringLiteral("Ortszeit")), Qt::LeftButton);
+    NumberField* typedInto = Focused(qPrintable(field));
+    Retype(typedInto, QStringLiteral("abc"));
+    PaintBox()->repaint();
+    QCOMPARE(TextOf(*form_, qPrintable(field)), QStringLiteral("abc"));
+    QTest::keyClick(typedInto, Qt::Key_Tab);
+    QTRY_VERIFY(!typedInto->hasFocus());
+    PaintBox()->repaint();
+    QCOMPARE(TextOf(*form_, qPrintable(field)), shown);
   }
 
   void longitudeIsCorrectedOnlyWhereItIsRead_data() {

@@ -1,5 +1,7 @@
-// A number field as the user meets it: it keeps whatever is typed, and its
-// arrows, the Up and Down keys and the wheel step its number within range.
+// A number field as the user meets it: it keeps whatever is typed, shows a
+// picture's correction only once the typing ends, and its arrows, the Up
+// and Down keys and the wheel step its number within range.
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -12,9 +14,12 @@
 
 namespace quivendel {
 enum class StepAction { UpKey, DownKey, UpArrow, DownArrow, WheelUp, WheelDown };
+// How the user ends typing into a field.
+enum class TypingEnd { FocusLeaves, Enter, Pause };
 }  // namespace quivendel
 
 Q_DECLARE_METATYPE(quivendel::StepAction)
+Q_DECLARE_METATYPE(quivendel::TypingEnd)
 
 namespace quivendel {
 namespace {
@@ -69,16 +74,46 @@ class NumberFieldTest : public QObject {
 
   std::unique_ptr<QWidget> window_;
   NumberField* field_ = nullptr;
+  QWidget* other_ = nullptr;  // where the focus goes when it leaves the field
 
   void MakeField(int min, int max, const QString& text) {
     window_ = std::make_unique<QWidget>();
     field_ = new NumberField(min, max, text, window_.get());
     field_->setGeometry(8, 8, 73, 24);
-    window_->resize(100, 40);
+    other_ = new QLineEdit(window_.get());
+    other_->setGeometry(8, 40, 73, 24);
+    window_->resize(100, 72);
     window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     field_->setFocus();
+    QTRY_VERIFY(field_->hasFocus());
   }
+
+  // Selects all, deletes it and types the text, as a user does.
+  void Retype(const QString& text) {
+    field_->lineEdit()->selectAll();
+    QTest::keyClick(field_, Qt::Key_Delete);
+    QTest::keyClicks(field_, text);
+  }
+
+  QString Shown() const { return field_->lineEdit()->text(); }
+
+  // The user typed 250 into a 1..200 field and a picture corrected it.
+  void TypeAndCorrect250() {
+    MakeField(1, 200, QStringLiteral("100"));
+    Retype(QStringLiteral("250"));
+    field_->Correct("250", "200");
+    QCOMPARE(Shown(), QStringLiteral("250"));
+    QVERIFY(field_->Typing());
+  }
+
+  static void Send(QWidget* to, QEvent* event) { QCoreApplication::sendEvent(to, event); }
+
+  // Long enough for the pause to have ended, had nothing held it.
+  static void WaitPastThePause() { QTest::qWait(int(NumberField::kTypingPause.count()) + 500); }
+
+  // Patient enough for the pause, even in a slow build.
+  static constexpr int kPatienceMs = 10'000;
 
  private slots:
   void cleanup() { window_.reset(); }
@@ -104,6 +139,7 @@ class NumberFieldTest : public QObject {
         << 1 << 200 << "250" << Action::DownArrow << "199";
     QTest::newRow("above the range cannot step up") << 1 << 200 << "250" << Action::UpKey << "250";
     QTest::newRow("letters read as the lowest number") << 1 << 200 << "abc" << Action::UpKey << "2";
+    QTest::newRow("a lone sign steps from 0") << -180 << 180 << "-" << Action::UpKey << "1";
     QTest::newRow("longitude down to -180") << -180 << 180 << "-179" << Action::DownKey << "-180";
     QTest::newRow("longitude stops at -180")
         << -180 << 180 << "-180" << Action::DownArrow << "-180";
@@ -137,11 +173,100 @@ class NumberFieldTest : public QObject {
   void keepsWhateverIsTyped() {
     QFETCH(QString, typed);
     MakeField(1, 200, QStringLiteral("100"));
-    field_->lineEdit()->selectAll();
-    QTest::keyClick(field_, Qt::Key_Delete);
-    QTest::keyClicks(field_, typed);
-    QCOMPARE(field_->lineEdit()->text(), typed);
+    Retype(typed);
+    QCOMPARE(Shown(), typed);
     QCOMPARE(QString::fromStdString(field_->Text()), typed);
+  }
+
+  void aCorrectionWaitsUntilTheTypingEnds_data() {
+    QTest::addColumn<TypingEnd>("end");
+    QTest::newRow("the focus leaves the field") << TypingEnd::FocusLeaves;
+    QTest::newRow("Enter") << TypingEnd::Enter;
+    QTest::newRow("a pause without a key") << TypingEnd::Pause;
+  }
+
+  void aCorrectionWaitsUntilTheTypingEnds() {
+    QFETCH(TypingEnd, end);
+    TypeAndCorrect250();
+    switch (end) {
+      case TypingEnd::FocusLeaves:
+        other_->setFocus();
+        break;
+      case TypingEnd::Enter:
+        QTest::keyClick(field_, Qt::Key_Return);
+        break;
+      case TypingEnd::Pause:
+        break;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(Shown(), QStringLiteral("200"), kPatienceMs);
+    QVERIFY(!field_->Typing());
+  }
+
+  // A lone "-" reads 0, but "-75" typed on is what the field keeps.
+  void aCorrectionOfAnEarlierTextIsDropped() {
+    MakeField(-180, 180, QStringLiteral("13"));
+    Retype(QStringLiteral("-"));
+    field_->Correct("-", "0");
+    QCOMPARE(Shown(), QStringLiteral("-"));
+    QTest::keyClicks(field_, QStringLiteral("75"));
+    other_->setFocus();
+    QCOMPARE(Shown(), QStringLiteral("-75"));
+  }
+
+  // Nobody typed: the correction shows at once, focus or not.
+  void withoutTypingACorrectionShowsAtOnce() {
+    MakeField(1, 200, QStringLiteral("250"));
+    QVERIFY(!field_->Typing());
+    field_->Correct("250", "200");
+    QCOMPARE(Shown(), QStringLiteral("200"));
+    field_->ShowText("abc");
+    other_->setFocus();
+    field_->Correct("abc", "1");
+    QCOMPARE(Shown(), QStringLiteral("1"));
+  }
+
+  // A held key repeats as releases and presses marked as repeats; only its
+  // own release lets the pause end the typing, not a repeat's.
+  void notWhileAKeyIsHeld() {
+    TypeAndCorrect250();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    QKeyEvent repeatedRelease(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier, QString(),
+                              true);
+    QKeyEvent repeatedPress(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, QString(), true);
+    Send(field_, &press);
+    Send(field_, &repeatedRelease);
+    Send(field_, &repeatedPress);
+    Send(field_, &repeatedRelease);
+    WaitPastThePause();
+    QCOMPARE(Shown(), QStringLiteral("250"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+    Send(field_, &release);
+    QTRY_COMPARE_WITH_TIMEOUT(Shown(), QStringLiteral("200"), kPatienceMs);
+  }
+
+  // While an input method composes, its text is not yet the field's; a
+  // correction would throw the composition away.
+  void notWhileAnInputMethodComposes() {
+    TypeAndCorrect250();
+    QInputMethodEvent composing(QStringLiteral("ä"), {});
+    Send(field_, &composing);
+    WaitPastThePause();
+    QCOMPARE(Shown(), QStringLiteral("250"));
+    QInputMethodEvent committed;
+    committed.setCommitString(QString());
+    Send(field_, &committed);
+    QTRY_COMPARE_WITH_TIMEOUT(Shown(), QStringLiteral("200"), kPatienceMs);
+  }
+
+  // What an input method commits is typed like any key.
+  void aCommittedCompositionIsTyped() {
+    MakeField(1, 200, QStringLiteral("100"));
+    field_->lineEdit()->selectAll();
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral("60"));
+    Send(field_, &committed);
+    QCOMPARE(Shown(), QStringLiteral("60"));
+    QVERIFY(field_->Typing());
   }
 
   void arrowsSitAtTheRightEndOfTheField() {
