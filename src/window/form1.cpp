@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "picture/clock_settings.h"
 #include "picture/dial.h"
@@ -51,6 +52,10 @@ void FillWith(QWidget& widget, const QColor& color) {
   palette.setColor(QPalette::Window, color);
   widget.setPalette(palette);
   widget.setAutoFillBackground(true);
+}
+
+Box BoxOf(const QRect& rect) {
+  return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
 template <typename Component>
@@ -195,19 +200,45 @@ void TForm1::SizeToDesign() {
   resize(kPaintBoxWidth, menuBar()->sizeHint().height() + kPaintBoxHeight + kPanelHeight);
 }
 
-// The window with its frame in the middle of the screen; the frame is known
-// once the window is about to be shown.
-void TForm1::CentreOnScreen() {
-  const QRect desktop = screen()->availableGeometry();
-  const QSize outer = frameGeometry().size();
-  move(desktop.x() + (desktop.width() - outer.width()) / 2,
-       desktop.y() + (desktop.height() - outer.height()) / 2);
+WindowPlace TForm1::Place() const {
+  return {x(), y(), width(), height()};
+}
+
+void TForm1::RestorePlace(const WindowPlace& place) {
+  resize(place.Width, place.Height);
+  restoredAt_ = QPoint(place.X, place.Y);
+}
+
+// The frame, wholly on the available area of the screen that holds the
+// restored title bar, or in the middle of the window's own screen; made
+// smaller where the area is. Before the window is first shown its frame is
+// not yet known: it is placed again once it is.
+void TForm1::PlaceOnScreen() {
+  const QRect inner = geometry();
+  const QRect outer = frameGeometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  std::vector<Box> areas;
+  for (const QScreen* each : QGuiApplication::screens())
+    areas.push_back(BoxOf(each->availableGeometry()));
+  Box placed = CentredOnArea(BoxOf(screen()->availableGeometry()), outer.width(), outer.height());
+  if (restoredAt_) {
+    const Box wanted{restoredAt_->x(), restoredAt_->y(), outer.width(), outer.height()};
+    if (const std::optional<std::size_t> area = AreaOfTitleBar(areas, wanted)) {
+      placed = OnArea(areas[*area], wanted);
+    }
+  }
+  if (placed.Width != outer.width() || placed.Height != outer.height()) {
+    resize(placed.Width - frame.left() - frame.right(),
+           placed.Height - frame.top() - frame.bottom());
+  }
+  move(placed.X, placed.Y);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-  if (!centred_) {
-    centred_ = true;
-    CentreOnScreen();
+  if (!placed_) {
+    placed_ = true;
+    PlaceOnScreen();
   }
   QMainWindow::showEvent(event);
 }
@@ -224,6 +255,12 @@ void TForm1::FormActivate() {
 
 bool TForm1::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) FormActivate();
+  // A window manager frames the window after it is shown, and moves it.
+  if (event->type() == QEvent::Move && placed_ && !placedInFrame_ &&
+      frameGeometry() != geometry()) {
+    placedInFrame_ = true;
+    PlaceOnScreen();
+  }
   return QMainWindow::event(event);
 }
 

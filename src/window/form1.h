@@ -27,6 +27,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "picture/clock_picture.h"
 #include "picture/clock_settings.h"
@@ -34,6 +35,7 @@
 #include "time/utc_clock.h"
 #include "window/number_field.h"
 #include "window/paint_box.h"
+#include "window/placement.h"
 #include "window/refresh_schedule.h"
 
 namespace quivendel {
@@ -51,6 +53,11 @@ class TForm1 final : public QMainWindow {
   // What the controls show, and putting a value into them.
   ClockSettings Settings() const;
   void ShowSettings(const ClockSettings& settings);
+
+  // Where the window is, and where it was left: it opens there if the title
+  // bar is then on a screen, and in the middle of its screen otherwise.
+  WindowPlace Place() const;
+  void RestorePlace(const WindowPlace& place);
 
   void FormCreate();
   void FormActivate();
@@ -76,7 +83,7 @@ class TForm1 final : public QMainWindow {
   void CreateMenu();
   void CreateTimer();
   void SizeToDesign();
-  void CentreOnScreen();
+  void PlaceOnScreen();
   void Timer1Timer();
   void PaintPicture(TCanvas& canvas, Instant instant);
   SecondDialMode Mode() const;
@@ -103,7 +110,9 @@ class TForm1 final : public QMainWindow {
   RefreshSchedule schedule_;
   QElapsedTimer sinceStart_;  // the schedule's time line
   PictureReport lastReport_;
-  bool centred_ = false;
+  std::optional<QPoint> restoredAt_;  // the frame's top-left
+  bool placed_ = false;               // when first shown
+  bool placedInFrame_ = false;        // once the frame around it is known
 };
 
 }  // namespace quivendel

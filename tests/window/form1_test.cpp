@@ -248,13 +248,72 @@ class Form1Test : public QObject {
     const QImage panel = Panel()->grab().toImage();
     QCOMPARE(panel.pixelColor(4, 4), QColor(240, 240, 240));
     QCOMPARE(panel.pixelColor(470, 36), QColor(240, 240, 240));
-    // Centred, within the frame the platform may add only after showing.
+    // The frame, once the platform has put one around the window, in the
+    // middle of the screen.
+    const QRect desktop = form_->screen()->availableGeometry();
+    QTRY_VERIFY(form_->frameGeometry() != form_->geometry());
+    const QRect outer = form_->frameGeometry();
+    QVERIFY(std::abs(outer.center().x() - desktop.center().x()) <= 1);
+    QVERIFY(std::abs(outer.center().y() - desktop.center().y()) <= 1);
+  }
+
+  // On a screen smaller than the window (run on a 640 x 480 screen), the
+  // frame fills it from the top left: title bar, menu and panel all on it.
+  void aSmallScreenHoldsTheWholeWindow() {
+    Open();
+    const QRect desktop = form_->screen()->availableGeometry();
+    if (desktop.width() >= 956) QSKIP("the screen holds the design's window");
+    QTRY_VERIFY(form_->frameGeometry() != form_->geometry());
+    QTRY_COMPARE(form_->frameGeometry(), desktop);
+    for (const QWidget* part : {static_cast<QWidget*>(form_->menuBar()), Panel()}) {
+      const QRect onScreen(part->mapToGlobal(QPoint(0, 0)), part->size());
+      QVERIFY2(desktop.contains(onScreen), part->objectName().toLatin1());
+    }
+    QCOMPARE(Panel()->height(), 41);
+  }
+
+  void aRestoredPlaceIsOnTheScreen_data() {
+    QTest::addColumn<QPoint>("restored");  // the frame's top-left when the window was left
+    QTest::addColumn<QSize>("size");       // inside the frame
+    QTest::addColumn<QString>("opens");    // where the frame goes now
+    // The offscreen screen is 2560 x 2048.
+    QTest::newRow("where it was") << QPoint(300, 200) << QSize(700, 400) << "there";
+    QTest::newRow("partly off the right") << QPoint(2400, 200) << QSize(700, 400) << "inside";
+    QTest::newRow("title bar above the screen")
+        << QPoint(300, -500) << QSize(700, 400) << "centred";
+    QTest::newRow("title bar right of it") << QPoint(2540, 200) << QSize(700, 400) << "centred";
+    QTest::newRow("larger than the screen") << QPoint(10, 10) << QSize(8000, 6000) << "filling";
+  }
+
+  void aRestoredPlaceIsOnTheScreen() {
+    QFETCH(QPoint, restored);
+    QFETCH(QSize, size);
+    QFETCH(QString, opens);
+    clock_ = std::make_shared<FixedClock>(kWinterNoon);
+    form_ = std::make_unique<TForm1>(clock_);
+    form_->RestorePlace({restored.x(), restored.y(), size.width(), size.height()});
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QTRY_VERIFY(form_->frameGeometry() != form_->geometry());
     const QRect desktop = form_->screen()->availableGeometry();
     const QRect outer = form_->frameGeometry();
-    const int slack =
-        1 + std::max(outer.width() - form_->width(), outer.height() - form_->height());
-    QVERIFY(std::abs(outer.center().x() - desktop.center().x()) <= slack);
-    QVERIFY(std::abs(outer.center().y() - desktop.center().y()) <= slack);
+    QVERIFY(desktop.contains(outer));
+    if (opens == "there") {
+      QTRY_COMPARE(form_->frameGeometry().topLeft(), restored);
+      QCOMPARE(form_->size(), size);
+    } else if (opens == "inside") {
+      QTRY_COMPARE(form_->frameGeometry().right(), desktop.right());
+      QCOMPARE(outer.top(), restored.y());
+      QCOMPARE(form_->size(), size);
+    } else if (opens == "centred") {
+      QVERIFY(std::abs(outer.center().x() - desktop.center().x()) <= 1);
+      QVERIFY(std::abs(outer.center().y() - desktop.center().y()) <= 1);
+    } else {
+      QTRY_COMPARE(form_->frameGeometry(), desktop);
+    }
+    const WindowPlace place = form_->Place();
+    QCOMPARE(QPoint(place.X, place.Y), form_->frameGeometry().topLeft());
+    QCOMPARE(QSize(place.Width, place.Height), form_->size());
   }
 
   // Two dials with their hubs where the design puts them, on white.

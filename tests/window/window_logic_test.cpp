@@ -1,10 +1,13 @@
 // The window's rules that need no window: spin-arrow steps, the pacing of
-// redraws, the copy's physical size, the readings line.
+// redraws, the copy's physical size, the readings line, the window's place
+// on the screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <random>
@@ -13,6 +16,7 @@
 
 #include "support/named_case.h"
 #include "window/copy_frame.h"
+#include "window/placement.h"
 #include "window/readings_text.h"
 #include "window/refresh_schedule.h"
 #include "window/up_down.h"
@@ -196,6 +200,113 @@ TEST(ReadingsText, NamesEveryDialWithBothTexts) {
   report.Second = DialReport{"MWZ", "45:83:33", "11:00:00"};
   EXPECT_EQ(ReadingsText(report), "MMEZ 50:00:00, 12:00:00; MWZ 45:83:33, 11:00:00");
 }
+
+// --- The window's place on the screens ---------------------------------
+
+// area: a screen's available area; frame: the window's frame where it is
+// wanted; placed: where it goes.
+struct PlaceCase {
+  const char* name;
+  Box area;
+  Box frame;
+  Box placed;
+};
+
+class FrameOnArea : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(FrameOnArea, MovesAsLittleAsItMustAndShrinksToTheArea) {
+  EXPECT_EQ(OnArea(GetParam().area, GetParam().frame), GetParam().placed);
+}
+
+// The design's window with openbox's frame: 942 x 586.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FrameOnArea,
+    testing::Values(
+        PlaceCase{"AlreadyOnIt", {0, 0, 1280, 1024}, {100, 50, 942, 586}, {100, 50, 942, 586}},
+        PlaceCase{"OffTheLeftAndTop", {0, 0, 1280, 1024}, {-150, -37, 942, 586}, {0, 0, 942, 586}},
+        PlaceCase{
+            "OffTheRightAndBottom", {0, 0, 1280, 1024}, {900, 900, 942, 586}, {338, 438, 942, 586}},
+        PlaceCase{"SmallScreenTopLeft", {0, 0, 640, 480}, {-150, -37, 942, 586}, {0, 0, 640, 480}},
+        PlaceCase{"PanelAtTheTop", {0, 24, 640, 456}, {10, 10, 942, 586}, {0, 24, 640, 456}},
+        PlaceCase{"OnlyTooWide", {0, 0, 800, 1024}, {30, 100, 942, 586}, {0, 100, 800, 586}},
+        PlaceCase{"LeftOfThePrimary",
+                  {-1280, 0, 1280, 1024},
+                  {-1300, 10, 942, 586},
+                  {-1280, 10, 942, 586}},
+        PlaceCase{"FarOut",
+                  {0, 0, 1280, 1024},
+                  {2'000'000'000, -2'000'000'000, 942, 586},
+                  {338, 0, 942, 586}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every wanted place of every frame on a small area: the result lies on
+// the area, keeps the frame's size where it fits, and no place on the area
+// is nearer to the wanted one (counting each side's distance).
+TEST(FrameOnArea, NoPlaceOnTheAreaIsNearer) {
+  const Box area{-3, 5, 12, 9};
+  for (int w = 1; w <= 15; ++w) {
+    for (int h = 1; h <= 11; ++h) {
+      for (int x = -20; x <= 20; ++x) {
+        for (int y = -20; y <= 20; ++y) {
+          const Box placed = OnArea(area, {x, y, w, h});
+          ASSERT_EQ(placed.Width, std::min(w, area.Width));
+          ASSERT_EQ(placed.Height, std::min(h, area.Height));
+          ASSERT_GE(placed.X, area.X);
+          ASSERT_GE(placed.Y, area.Y);
+          ASSERT_LE(placed.X + placed.Width, area.X + area.Width);
+          ASSERT_LE(placed.Y + placed.Height, area.Y + area.Height);
+          if (w > area.Width || h > area.Height) continue;
+          int nearest = std::numeric_limits<int>::max();
+          for (int px = area.X; px + w <= area.X + area.Width; ++px) {
+            for (int py = area.Y; py + h <= area.Y + area.Height; ++py) {
+              nearest = std::min(nearest, std::abs(px - x) + std::abs(py - y));
+            }
+          }
+          ASSERT_EQ(std::abs(placed.X - x) + std::abs(placed.Y - y), nearest)
+              << w << "x" << h << " at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+TEST(FrameOnArea, CentredIsInTheMiddleOrAtTheTopLeft) {
+  EXPECT_EQ(CentredOnArea({0, 0, 1280, 1024}, 942, 586), (Box{169, 219, 942, 586}));
+  EXPECT_EQ(CentredOnArea({1280, 0, 1920, 1080}, 942, 586), (Box{1769, 247, 942, 586}));
+  EXPECT_EQ(CentredOnArea({0, 0, 640, 480}, 942, 586), (Box{0, 0, 640, 480}));
+}
+
+// frame: where the window's frame would stand; area: the index of the
+// screen its title bar is grabbed on, none when it is off every screen.
+struct TitleBarCase {
+  const char* name;
+  Box frame;
+  std::optional<std::size_t> area;
+};
+
+class TitleBar : public testing::TestWithParam<TitleBarCase> {};
+
+// Two screens side by side, the right one with a panel along its top.
+TEST_P(TitleBar, IsFoundOnTheScreenThatHoldsMostOfIt) {
+  const Box areas[] = {{0, 0, 1280, 1024}, {1280, 30, 1920, 1050}};
+  EXPECT_EQ(AreaOfTitleBar(areas, GetParam().frame), GetParam().area);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, TitleBar,
+    testing::Values(TitleBarCase{"OnTheFirst", {100, 100, 942, 586}, 0},
+                    TitleBarCase{"OnTheSecond", {2000, 500, 942, 586}, 1},
+                    TitleBarCase{"MostlyOnTheSecond", {1000, 100, 942, 586}, 1},
+                    TitleBarCase{"HalfUnderThePanel", {2000, 18, 942, 586}, 1},
+                    TitleBarCase{"UnderThePanel", {2000, 10, 942, 586}, std::nullopt},
+                    TitleBarCase{"AboveTheScreens", {100, -21, 942, 586}, std::nullopt},
+                    TitleBarCase{"ItsLowerEdgeOnly", {100, -13, 942, 586}, std::nullopt},
+                    TitleBarCase{"EnoughOfItsHeight", {100, -12, 942, 586}, 0},
+                    TitleBarCase{"BelowTheScreens", {100, 1080, 942, 586}, std::nullopt},
+                    TitleBarCase{"ASliverAtTheLeftEdge", {-903, 100, 942, 586}, std::nullopt},
+                    TitleBarCase{"EnoughAtTheLeftEdge", {-902, 100, 942, 586}, 0},
+                    TitleBarCase{"FarOut", {-2'000'000'000, 100, 942, 586}, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quivendel

@@ -1,0 +1,49 @@
+// Where the window stands on the desktop: its frame on the available area
+// of one screen, moved there as little as it must and made smaller where it
+// is larger than the area. Boxes are in the desktop's pixels; none of this
+// needs a window.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+
+namespace quivendel {
+
+struct Box {
+  int X = 0;  // left
+  int Y = 0;  // top
+  int Width = 0;
+  int Height = 0;
+  friend bool operator==(const Box&, const Box&) = default;
+};
+
+// Where the window was left: its frame's top-left corner, and its size
+// inside the frame.
+struct WindowPlace {
+  int X = 0;
+  int Y = 0;
+  int Width = 0;
+  int Height = 0;
+  friend bool operator==(const WindowPlace&, const WindowPlace&) = default;
+};
+
+// The strip along the top of a frame that its title bar takes, and the
+// least piece of it that must lie on an area for the mouse to grab it.
+inline constexpr int kTitleBarHeight = 20;
+inline constexpr int kGrabWidth = 40;
+inline constexpr int kGrabHeight = 8;
+
+// The area that holds the largest grabbable piece of the frame's title bar;
+// none when the title bar is off every area.
+std::optional<std::size_t> AreaOfTitleBar(std::span<const Box> areas, const Box& frame);
+
+// The frame moved onto the area by the least distance; a frame wider or
+// higher than the area becomes as wide or as high, at the area's left or
+// top edge.
+Box OnArea(const Box& area, const Box& frame);
+
+// A frame of that size in the middle of the area, and onto it.
+Box CentredOnArea(const Box& area, int width, int height);
+
+}  // namespace quivendel
