@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -115,6 +116,7 @@ TForm1::TForm1(std::shared_ptr<const UtcClock> clock, QWidget* parent)
   CreateComponents();
   FormCreate();
   SizeToDesign();
+  TellSettingChanges();
   sinceStart_.start();
   Timer1->start(0);
 }
@@ -185,6 +187,16 @@ void TForm1::CreateMenu() {
                     "mathematischeRichtung1", this, &TForm1::mathematischeRichtung1Click);
   Zeitbezeichnungen1 = MakeCheckItem(einstellungen, QStringLiteral("Zeit&bezeichnungen"),
                                      "Zeitbezeichnungen1", this, &TForm1::Zeitbezeichnungen1Click);
+}
+
+void TForm1::TellSettingChanges() {
+  const auto tell = [this] { emit SettingsChanged(); };
+  for (NumberField* field : fields_)
+    connect(field->lineEdit(), &QLineEdit::textChanged, this, tell);
+  for (QRadioButton* button : modeButtons_) connect(button, &QRadioButton::toggled, this, tell);
+  for (QAction* item : {zweiteUhr1, mathematischeRichtung1, Zeitbezeichnungen1}) {
+    connect(item, &QAction::toggled, this, tell);
+  }
 }
 
 // One shot per refresh of the screen, set anew at every tick.
@@ -261,6 +273,7 @@ bool TForm1::event(QEvent* event) {
     placedInFrame_ = true;
     PlaceOnScreen();
   }
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) emit SettingsChanged();
   return QMainWindow::event(event);
 }
 

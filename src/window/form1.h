@@ -71,6 +71,10 @@ class TForm1 final : public QMainWindow {
   void mathematischeRichtung1Click(bool checked);
   void Zeitbezeichnungen1Click(bool checked);
 
+ signals:
+  // A setting, or the window's place, may have changed.
+  void SettingsChanged();
+
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -82,6 +86,7 @@ class TForm1 final : public QMainWindow {
   QWidget* CreatePanel();
   void CreateMenu();
   void CreateTimer();
+  void TellSettingChanges();
   void SizeToDesign();
   void PlaceOnScreen();
   void Timer1Timer();

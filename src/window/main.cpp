@@ -1,17 +1,30 @@
-// The clock's start: the application "Quivendel", its window Form1, the
-// event loop until the window closes.
+// The clock's start: the application "Quivendel", its window Form1 with
+// the settings kept from the last run, the event loop until the window
+// closes, and the settings kept for the next run.
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "time/extended_precision.h"
 #include "window/display_guard.h"
 #include "window/form1.h"
 #include "window/german_qt_texts.h"
+#include "window/settings_keeper.h"
+#include "window/settings_store.h"
 #ifdef QUIVENDEL_FRAME_COUNTER
 #include "window/frame_counter.h"
 #endif
+
+namespace {
+
+void Say(const std::string& line) {
+  std::fprintf(stderr, "Quivendel: %s\n", line.c_str());
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   quivendel::EnsureExtendedPrecision();
@@ -22,16 +35,25 @@ int main(int argc, char* argv[]) {
     application = std::make_unique<QApplication>(argc, argv);
   }
   quivendel::InstallGermanQtTexts(*application);
+  QApplication::setOrganizationName(QStringLiteral("Quivendel"));
   QApplication::setApplicationName(QStringLiteral("Quivendel"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quivendel"));
   // Lets the desktop match the window to its menu entry and icon.
   QApplication::setDesktopFileName(QStringLiteral("quivendel"));
   const QString icon = QStringLiteral(":/icons/quivendel.svg");
   if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
+  quivendel::SettingsStore store(quivendel::SettingsStore::UserFile());
+  const quivendel::SettingsStore::Reading kept = store.Read();
+  if (kept.Problem) Say(*kept.Problem);
   quivendel::TForm1 Form1;
+  Form1.ShowSettings(kept.State.Settings);
+  if (kept.State.Place) Form1.RestorePlace(*kept.State.Place);
+  quivendel::SettingsKeeper keeper(Form1, store, kept.State, Say);
 #ifdef QUIVENDEL_FRAME_COUNTER
   const quivendel::FrameCounter counter(*Form1.findChild<QWidget*>(QStringLiteral("PaintBox1")));
 #endif
   Form1.show();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  keeper.WriteNow();
+  return status;
 }

@@ -25,6 +25,8 @@ exec 3>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# The program keeps its settings here, not in the user's own folder.
+export XDG_CONFIG_HOME=$work/config
 
 echo "== the window's pictures (probe process) =="
 "$probe" "$seconds" 2>/dev/null

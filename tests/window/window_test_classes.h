@@ -10,5 +10,6 @@ std::unique_ptr<QObject> MakeNumberFieldTest();
 std::unique_ptr<QObject> MakeForm1Test();
 std::unique_ptr<QObject> MakeCopyTest();
 std::unique_ptr<QObject> MakeHandDirectionTest();
+std::unique_ptr<QObject> MakeSettingsKeeperTest();
 
 }  // namespace quivendel

@@ -28,6 +28,7 @@ int main(int argc, char* argv[]) {
       {"Form1Test", [] { return quivendel::MakeForm1Test(); }},
       {"CopyTest", [] { return quivendel::MakeCopyTest(); }},
       {"HandDirectionTest", [] { return quivendel::MakeHandDirectionTest(); }},
+      {"SettingsKeeperTest", [] { return quivendel::MakeSettingsKeeperTest(); }},
   };
   const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
   std::vector<char*> args(argv, argv + argc);
