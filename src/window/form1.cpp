@@ -247,12 +247,14 @@ void TForm1::PlaceOnScreen() {
   move(placed.X, placed.Y);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
-  if (!placed_) {
+// Placed before the platform's window is made: until then a move places
+// the frame's corner, afterwards the inside's.
+void TForm1::setVisible(bool visible) {
+  if (visible && !placed_) {
     placed_ = true;
     PlaceOnScreen();
   }
-  QMainWindow::showEvent(event);
+  QMainWindow::setVisible(visible);
 }
 
 void TForm1::FormCreate() {

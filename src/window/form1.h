@@ -58,6 +58,8 @@ class TForm1 final : public QMainWindow {
   // bar is then on a screen, and in the middle of its screen otherwise.
   WindowPlace Place() const;
   void RestorePlace(const WindowPlace& place);
+  // Shown the first time: at its place on a screen.
+  void setVisible(bool visible) override;
 
   void FormCreate();
   void FormActivate();
@@ -77,7 +79,6 @@ class TForm1 final : public QMainWindow {
 
  protected:
   bool event(QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   friend struct TForm1Probe;

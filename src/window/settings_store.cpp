@@ -24,15 +24,8 @@ std::string Quoted(const QString& path) {
 }
 
 // Why a file cannot be opened, in German.
-std::string OpenFailure(const QFile& file) {
-  switch (file.error()) {
-    case QFileDevice::PermissionsError:
-      return "Zugriff verweigert";
-    case QFileDevice::ReadError:
-      return "Lesefehler";
-    default:
-      return "lässt sich nicht öffnen";
-  }
+std::string OpenFailure(const QFileInfo& info) {
+  return info.isReadable() ? "lässt sich nicht öffnen" : "Zugriff verweigert";
 }
 
 // Every line is empty, a comment, a [group] or a key=value line, in UTF-8
@@ -69,7 +62,7 @@ std::optional<std::string> FileProblem(const QString& path) {
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
-    return "kann nicht gelesen werden (" + OpenFailure(file) + ")";
+    return "kann nicht gelesen werden (" + OpenFailure(info) + ")";
   const QByteArray bytes = file.read(kMaxFileBytes + 1);
   if (file.error() != QFileDevice::NoError)
     return std::string("kann nicht gelesen werden (Lesefehler)");
@@ -140,7 +133,8 @@ SettingsStore::Reading SettingsStore::Read() {
     mayWrite_ = false;
     std::string list;
     for (const std::string& each : back.Unusable) list += (list.empty() ? "" : ", ") + each;
-    reading.Problem = "In der Einstellungsdatei " + Quoted(path_) + " ist unbrauchbar: " + list +
+    const char* verb = back.Unusable.size() == 1 ? " ist unbrauchbar: " : " sind unbrauchbar: ";
+    reading.Problem = "In der Einstellungsdatei " + Quoted(path_) + verb + list +
                       "; dafür gelten die Vorgaben, und die Datei bleibt in dieser Sitzung "
                       "unverändert.";
   } else if (QFileInfo::exists(path_) && !QFileInfo(path_).isWritable()) {

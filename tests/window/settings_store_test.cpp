@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "[Uhr]\nGrundzahl=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x1cQ)\n", "beschädigt"},
         BadFileCase{"Huge", Huge(), "zu groß"},
         BadFileCase{"UnusableValues", "[Uhr]\nAnzeige=utc\nGrundzahl=60\nZweiteUhr=ja\n",
-                    "unbrauchbar: Uhr/Anzeige „utc“, Uhr/ZweiteUhr „ja“"}),
+                    "sind unbrauchbar: Uhr/Anzeige „utc“, Uhr/ZweiteUhr „ja“"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The good values of a file are still used beside the unusable ones.

@@ -3,7 +3,8 @@
 # picks itself, with DISPLAY pointing at it.
 #
 # The test sets artifacts (its screenshot folder) and timeout_s before
-# sourcing this, and may define screenshot NAME; fail takes one on failure.
+# sourcing this, and screen_size (WIDTHxHEIGHT, 1280x1024 if not), and may
+# define screenshot NAME; fail takes one on failure.
 
 work=$(mktemp -d)
 pids=()
@@ -37,7 +38,8 @@ screenshot() {
 }
 
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x1024}x24" -nolisten tcp -noreset \
+  >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
 wait_for "Xvfb to start" test -s "$work/display"
