@@ -13,7 +13,7 @@
 #include "window_test_classes.h"
 
 namespace quivendel {
-enum class StepAction { UpKey, DownKey, UpArrow, DownArrow, WheelUp, WheelDown };
+enum class StepAction { UpKey, DownKey, PageUp, PageDown, UpArrow, DownArrow, WheelUp, WheelDown };
 // How the user ends typing into a field.
 enum class TypingEnd { FocusLeaves, Enter, Pause };
 }  // namespace quivendel
@@ -49,6 +49,12 @@ void Perform(NumberField& field, Action action) {
       break;
     case Action::DownKey:
       QTest::keyClick(&field, Qt::Key_Down);
+      break;
+    case Action::PageUp:
+      QTest::keyClick(&field, Qt::Key_PageUp);
+      break;
+    case Action::PageDown:
+      QTest::keyClick(&field, Qt::Key_PageDown);
       break;
     case Action::UpArrow:
       QTest::mouseClick(&field, Qt::LeftButton, {},
@@ -140,6 +146,9 @@ class NumberFieldTest : public QObject {
     QTest::newRow("above the range cannot step up") << 1 << 200 << "250" << Action::UpKey << "250";
     QTest::newRow("letters read as the lowest number") << 1 << 200 << "abc" << Action::UpKey << "2";
     QTest::newRow("a lone sign steps from 0") << -180 << 180 << "-" << Action::UpKey << "1";
+    QTest::newRow("page up, ten steps") << 1 << 200 << "100" << Action::PageUp << "110";
+    QTest::newRow("page up stops at 200") << 1 << 200 << "195" << Action::PageUp << "200";
+    QTest::newRow("page down from a lone sign") << -180 << 180 << "-" << Action::PageDown << "-10";
     QTest::newRow("longitude down to -180") << -180 << 180 << "-179" << Action::DownKey << "-180";
     QTest::newRow("longitude stops at -180")
         << -180 << 180 << "-180" << Action::DownArrow << "-180";
