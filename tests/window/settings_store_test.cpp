@@ -2,6 +2,7 @@
 // and back, and the settings file as QSettings reads and writes it, good
 // and bad.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QByteArray>
 #include <QDir>
@@ -293,6 +294,19 @@ TEST_F(SettingsFile, WhatCannotBeReadIsNotWrittenOver) {
   EXPECT_EQ(reading.State, KeptState{});
   EXPECT_EQ(store.Write(Changed()), std::nullopt);
   EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+// A pipe where the file should be would block a reader for ever: it is not
+// opened at all.
+TEST_F(SettingsFile, APipeIsNotWaitedFor) {
+  const QString path = PathOf("Quivendel.conf");
+  ASSERT_EQ(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+  SettingsStore store(path);
+  const SettingsStore::Reading reading = store.Read();
+  ASSERT_TRUE(reading.Problem.has_value());
+  EXPECT_NE(reading.Problem->find("keine gewöhnliche Datei"), std::string::npos);
+  EXPECT_EQ(store.Write(Changed()), std::nullopt);
+  EXPECT_FALSE(QFileInfo(path).isFile());
 }
 
 // Another program spoils the file while the clock runs: it is not written
