@@ -11,6 +11,7 @@
 #include <QTest>
 #include <memory>
 
+#include "form1_probe.h"
 #include "hand_lines.h"
 #include "hand_moments.h"
 #include "recording_canvas.h"
@@ -48,14 +49,16 @@ class HandDirectionTest : public QObject {
     form_ = std::make_unique<TForm1>(clock_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->se_grundzahl->lineEdit()->setText(QString::fromLatin1(row.Base));
-    form_->se_tagstunden->lineEdit()->setText(QString::fromLatin1(row.Hours));
-    if (row.Clockwise) form_->mathematischeRichtung1Click();
+    Part<NumberField>(*form_, "se_grundzahl")->lineEdit()->setText(QString::fromLatin1(row.Base));
+    Part<NumberField>(*form_, "se_tagstunden")->lineEdit()->setText(QString::fromLatin1(row.Hours));
+    if (row.Clockwise) Part<QAction>(*form_, "mathematischeRichtung1")->trigger();
     if (row.OneDial) {
-      form_->zweiteUhr1Click();
-      QTRY_COMPARE(form_->PaintBox1->width(), kOneDialWidth);
+      Part<QAction>(*form_, "zweiteUhr1")->trigger();
+      QTRY_COMPARE(PaintBox().width(), kOneDialWidth);
     }
   }
+
+  QWidget& PaintBox() const { return *Part<QWidget>(*form_, "PaintBox1"); }
 
   std::vector<DialHands> WindowHands() {
     RecordingCanvas recording;
@@ -81,10 +84,10 @@ class HandDirectionTest : public QObject {
     QCOMPARE(hands.size(), row.OneDial ? 1u : 2u);
     const std::string tooClose = MirrorsTooClose(hands);
     QVERIFY2(tooClose.empty(), tooClose.c_str());
-    const QSize box = form_->PaintBox1->size();
-    const qreal ratio = form_->PaintBox1->devicePixelRatioF();
+    const QSize box = PaintBox().size();
+    const qreal ratio = PaintBox().devicePixelRatioF();
 
-    const QImage screen = form_->PaintBox1->grab().toImage();
+    const QImage screen = PaintBox().grab().toImage();
     QCOMPARE(screen.size(), box * ratio);
     const std::string onScreen = HandFaults(screen, hands);
     QVERIFY2(onScreen.empty(), onScreen.c_str());

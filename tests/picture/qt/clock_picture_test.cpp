@@ -9,8 +9,8 @@
 #include <QPainter>
 
 #include "hand_moments.h"
-#include "picture/qt/painter_canvas.h"
 #include "picture/clock_settings.h"
+#include "picture/qt/painter_canvas.h"
 #include "picture/qt/render_picture.h"
 #include "pixels.h"
 #include "support/named_case.h"
@@ -166,9 +166,7 @@ TEST(PictureBitmap, IsTheSameWithoutTheClearThatTheBackgroundCovers) {
   for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
     for (const HandMoment& row : HandMoments()) {
       const MomentSettings settings(row, kWindowPicture);
-      const auto paint = [&](TCanvas& canvas) {
-        PaintClockPicture(canvas, settings.Get(), settings.At());
-      };
+      const auto paint = [&](TCanvas& canvas) { settings.Paint(canvas); };
       QImage cleared((QSizeF(kWindowPicture) * ratio).toSize(), kPictureImageFormat);
       cleared.setDevicePixelRatio(ratio);
       cleared.fill(Qt::white);

@@ -27,7 +27,8 @@ TEST(HandMomentTable, PointsWideAndThinHandsIntoEveryOctantBothWays) {
   std::set<std::tuple<bool, bool, int>> seen;
   for (const HandMoment& row : HandMoments()) {
     const MomentSettings settings(row, kWindowPicture);
-    for (const DialHands& dial : RecordedHands(settings.Get(), settings.At())) {
+    for (const DialHands& dial :
+         RecordedHands(settings.Settings(), settings.Frame(), settings.At())) {
       for (const Hand& hand : dial.Hands) {
         seen.insert({row.Clockwise, hand.Width >= kWideHand, ScreenOctant(dial, hand)});
       }
@@ -51,12 +52,12 @@ class BitmapHands : public testing::TestWithParam<HandCase> {};
 TEST_P(BitmapHands, LieWhereTheRecordingPutsThemAndNotMirrored) {
   const auto& [row, ratio] = GetParam();
   const MomentSettings settings(row, kWindowPicture);
-  const std::vector<DialHands> hands = RecordedHands(settings.Get(), settings.At());
+  const std::vector<DialHands> hands =
+      RecordedHands(settings.Settings(), settings.Frame(), settings.At());
   ASSERT_EQ(hands.size(), row.OneDial ? 1u : 2u);
   ASSERT_EQ(MirrorsTooClose(hands), "") << "choose another moment for " << row.Name;
-  const QImage image = RenderImage(kWindowPicture, ratio, [&](TCanvas& canvas) {
-    PaintClockPicture(canvas, settings.Get(), settings.At());
-  });
+  const QImage image =
+      RenderImage(kWindowPicture, ratio, [&](TCanvas& canvas) { settings.Paint(canvas); });
   EXPECT_EQ(HandFaults(image, hands), "");
 }
 

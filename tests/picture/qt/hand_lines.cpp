@@ -155,9 +155,10 @@ void ReadMirrors(const QImage& image, const DialHands& dial, const Hand& hand, F
 
 }  // namespace
 
-std::vector<DialHands> RecordedHands(const PictureSettings& settings, Instant instant) {
+std::vector<DialHands> RecordedHands(ClockSettings settings, const PictureFrame& frame,
+                                     Instant instant) {
   RecordingCanvas recording;
-  PaintClockPicture(recording, settings, instant);
+  PaintClockPicture(recording, settings, frame, instant);
   return HandsFromRecording(recording);
 }
 

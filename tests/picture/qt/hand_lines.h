@@ -10,6 +10,7 @@
 
 #include "picture/canvas.h"
 #include "picture/clock_picture.h"
+#include "picture/clock_settings.h"
 #include "recording_canvas.h"
 
 namespace quivendel {
@@ -30,7 +31,8 @@ struct DialHands {
 std::vector<DialHands> HandsFromRecording(const RecordingCanvas& recording);
 
 // The same of the picture of the instant with these settings, recorded.
-std::vector<DialHands> RecordedHands(const PictureSettings& settings, Instant instant);
+std::vector<DialHands> RecordedHands(ClockSettings settings, const PictureFrame& frame,
+                                     Instant instant);
 
 // Empty when the image (logical size as the settings', any device pixel
 // ratio) is blue along every hand and shows no hand where its mirror images

@@ -58,16 +58,18 @@ Instant InstantOf(const HandMoment& row) {
   return InstantOfWallTime(row.At).value();
 }
 
-MomentSettings::MomentSettings(const HandMoment& row, QSize size)
-    : grundzahl_(row.Base), tagstunden_(row.Hours), laenge_("13"), at_(InstantOf(row)) {
-  settings_.Grundzahl = &grundzahl_;
-  settings_.Tagstunden = &tagstunden_;
-  settings_.Laenge = &laenge_;
+MomentSettings::MomentSettings(const HandMoment& row, QSize size) : at_(InstantOf(row)) {
+  settings_.Grundzahl = row.Base;
+  settings_.Tagstunden = row.Hours;
   settings_.SecondDialShown = !row.OneDial;
-  settings_.Direction = row.Clockwise ? -1 : 1;
-  settings_.AngleOffset = kAngleOffset;
-  settings_.Width = size.width();
-  settings_.Height = size.height();
+  settings_.CounterClockwise = !row.Clockwise;
+  frame_.Width = size.width();
+  frame_.Height = size.height();
+}
+
+PictureReport MomentSettings::Paint(TCanvas& canvas) const {
+  ClockSettings settings = settings_;
+  return PaintClockPicture(canvas, settings, frame_, at_);
 }
 
 }  // namespace quivendel

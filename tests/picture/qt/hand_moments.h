@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "picture/canvas.h"
 #include "picture/clock_picture.h"
+#include "picture/clock_settings.h"
 #include "time/local_moment.h"
-#include "time/text_field.h"
 #include "time/utc_clock.h"
 
 namespace quivendel {
@@ -40,22 +41,20 @@ std::string MomentText(const LocalMoment& at);
 // The instant at which a Central European clock shows the row's wall time.
 Instant InstantOf(const HandMoment& row);
 
-// The window's settings for a row, at a picture size, holding the fields
-// they point to, and the row's instant.
+// The window's settings for a row at a picture size, and the row's instant.
 class MomentSettings {
  public:
   MomentSettings(const HandMoment& row, QSize size);
-  MomentSettings(const MomentSettings&) = delete;
-  MomentSettings& operator=(const MomentSettings&) = delete;
-  const PictureSettings& Get() const { return settings_; }
+  const ClockSettings& Settings() const { return settings_; }
+  const PictureFrame& Frame() const { return frame_; }
   Instant At() const { return at_; }
+  // The row's picture on the canvas.
+  PictureReport Paint(TCanvas& canvas) const;
 
  private:
-  StringField grundzahl_;
-  StringField tagstunden_;
-  StringField laenge_;
+  ClockSettings settings_;
+  PictureFrame frame_;
   Instant at_;
-  PictureSettings settings_;
 };
 
 }  // namespace quivendel
