@@ -27,6 +27,7 @@
 #include "time/summer_time.h"
 #include "window/copy_frame.h"
 #include "window/copy_metafile.h"
+#include "window/design_palette.h"
 #include "window/form_layout.h"
 #include "window/picture_mime.h"
 #include "window/readings_text.h"
@@ -46,13 +47,6 @@ QFont PixelFont(const char* name, int pixels) {
 
 QString Caption(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void FillWith(QWidget& widget, const QColor& color) {
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::Window, color);
-  widget.setPalette(palette);
-  widget.setAutoFillBackground(true);
 }
 
 Box BoxOf(const QRect& rect) {
@@ -112,7 +106,6 @@ TForm1::TForm1(std::shared_ptr<const UtcClock> clock, QWidget* parent)
     : QMainWindow(parent), clock_(std::move(clock)), schedule_(kFallbackRefreshRate) {
   setWindowTitle(QString::fromLatin1(kCaption));
   setFont(PixelFont(kFormFontName, kFormFontPixels));
-  FillWith(*this, kFormColor);
   CreateComponents();
   FormCreate();
   SizeToDesign();
@@ -126,7 +119,10 @@ TForm1::~TForm1() {
 }
 
 void TForm1::CreateComponents() {
+  // The form's client area has the design's colours; the menu bar above it
+  // keeps the desktop's.
   auto* client = new QWidget(this);
+  FillWithDesign(*client, kFormColor);
   auto* layout = new QVBoxLayout(client);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -146,7 +142,7 @@ QWidget* TForm1::CreatePanel() {
   panel->setFrameShape(QFrame::NoFrame);
   panel->setFixedHeight(kPanelHeight);
   panel->setFont(PixelFont(kPanelFontName, kPanelFontPixels));
-  FillWith(*panel, kPanelColor);
+  FillWithDesign(*panel, kPanelColor);
 
   for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
     fields_[i] = MakeField(kNumberFields[i], kFieldDesigns[i], panel);
