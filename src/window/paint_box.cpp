@@ -11,6 +11,9 @@ TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
   // Every picture covers the whole box.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
+  // A click on the picture takes the keyboard from the fields, so that
+  // Strg+C then copies the clock rather than a field's selection.
+  setFocusPolicy(Qt::ClickFocus);
 }
 
 QSize TPaintBox::sizeHint() const {

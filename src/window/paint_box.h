@@ -1,5 +1,6 @@
 // The window's drawing area: it has no picture of its own; on every paint
-// event it hands its canvas to the owner's paint handler.
+// event it hands its canvas to the owner's paint handler. A click on it
+// takes the keyboard focus.
 #pragma once
 
 #include <QWidget>

@@ -645,6 +645,24 @@ class Form1Test : public QObject {
     QVERIFY(!clipboard->mimeData()->hasFormat(QStringLiteral("image/svg+xml")));
   }
 
+  // A click on the picture takes the focus and the selection from the
+  // field, so the next Strg+C copies the clock.
+  void aClickOnThePictureLeavesStrgCToTheClock() {
+    Open();
+    Activate();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    form_->se_grundzahl->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(form_->se_grundzahl->hasFocus());
+    form_->se_grundzahl->lineEdit()->selectAll();
+    QTest::mouseClick(form_->PaintBox1, Qt::LeftButton, {}, QPoint(470, 247));
+    QTRY_VERIFY(form_->PaintBox1->hasFocus());
+    QVERIFY(!form_->se_grundzahl->lineEdit()->hasSelectedText());
+    clipboard->setText(QStringLiteral("before"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(clipboard->mimeData()->hasFormat(QStringLiteral("image/svg+xml")));
+    QVERIFY(!clipboard->mimeData()->hasText());
+  }
+
   void endeClosesTheWindow() {
     Open();
     form_->Ende1Click();

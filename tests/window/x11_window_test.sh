@@ -143,7 +143,11 @@ pids+=($!)
 has_old() { xclip -selection clipboard -o | grep -q "old content"; }
 wait_for "the old clipboard content" has_old
 
+# A field's text selected, then a click on the picture: Strg+C copies the clock.
 focus
+xdotool mousemove $((box_x + 96 + 20)) $((panel_y + 20)) click 1
+xdotool key --clearmodifiers ctrl+a
+xdotool mousemove $((box_x + 236)) $((box_y + 100)) click 1
 xdotool key --clearmodifiers ctrl+c
 copied() {
   xclip -selection clipboard -t TARGETS -o >"$work/targets"
