@@ -16,4 +16,10 @@ std::optional<std::int64_t> HundredthsOfMm(int pixels, ScreenExtent screen) {
   return std::llrint(frame);  // the default rounding: to nearest, ties to even
 }
 
+std::int64_t HundredthsOfMmAt96PerInch(int pixels) {
+  constexpr long double kHundredthsPerInch = 2540;
+  constexpr long double kPixelsPerInch = 96;
+  return std::llrint(pixels * kHundredthsPerInch / kPixelsPerInch);
+}
+
 }  // namespace quivendel

@@ -16,4 +16,7 @@ struct ScreenExtent {
 // when the screen does not tell its size.
 std::optional<std::int64_t> HundredthsOfMm(int pixels, ScreenExtent screen);
 
+// The frame of a screen that does not tell its size: 96 pixels an inch.
+std::int64_t HundredthsOfMmAt96PerInch(int pixels);
+
 }  // namespace quivendel

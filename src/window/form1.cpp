@@ -360,34 +360,36 @@ void TForm1::ShowReadings(const PictureReport& report) {
   if (PaintBox1->accessibleName() != readings) PaintBox1->setAccessibleName(readings);
 }
 
-// The picture as SVG and as an enhanced metafile, sized in millimetres from
-// the screen, and the same picture as PNG: all show one instant, and all
+// The picture as PNG, as SVG and as an enhanced metafile, all of the size in
+// millimetres the paint box has on the screen: all show one instant, and all
 // correct the fields like any picture.
 void TForm1::kopieren1Click() {
   const QSize box = PaintBox1->size();
   const QSizeF sizeMm = CopySizeMm(box);
   const Instant now = clock_->Now();
   const auto paint = [this, now](TCanvas& canvas) { PaintPicture(canvas, now); };
-  const QByteArray svg = RecordSvg(box, sizeMm, paint);
-  const QByteArray emf = RecordCopyMetafile(box, sizeMm, paint);
-  const QImage png = RenderImage(box, devicePixelRatioF(), paint);
-  if (!ReplaceClipboard(*QGuiApplication::clipboard(), PictureMimeData(svg, emf, png))) {
+  CopiedPicture picture;
+  picture.SizeMm = sizeMm;
+  picture.Svg = RecordSvg(box, sizeMm, paint);
+  picture.Emf = RecordCopyMetafile(box, sizeMm, paint);
+  picture.Bitmap = RenderImage(box, devicePixelRatioF(), paint);
+  if (!ReplaceClipboard(*QGuiApplication::clipboard(), PictureMimeData(picture))) {
     QMessageBox::critical(this, QString::fromLatin1(kCaption), QString::fromUtf8(kClipboardError));
   }
 }
 
-// The box's size at the screen's millimetres per pixel; empty when the
-// screen does not tell its size (the recording then takes 96 pixels an inch).
+// The box's size at the screen's millimetres per logical pixel; at 96
+// pixels an inch when the screen does not tell its size.
 QSizeF TForm1::CopySizeMm(QSize box) const {
   const QScreen* current = screen();
-  if (current == nullptr) return {};
-  const QSizeF mm = current->physicalSize();
-  const QSize pixels = current->size();
-  const auto width = HundredthsOfMm(box.width(), {pixels.width(), mm.width()});
-  const auto height = HundredthsOfMm(box.height(), {pixels.height(), mm.height()});
-  if (!width || !height) return {};
+  const QSizeF mm = current != nullptr ? current->physicalSize() : QSizeF();
+  const QSize pixels = current != nullptr ? current->size() : QSize();
+  const std::int64_t width = HundredthsOfMm(box.width(), {pixels.width(), mm.width()})
+                                 .value_or(HundredthsOfMmAt96PerInch(box.width()));
+  const std::int64_t height = HundredthsOfMm(box.height(), {pixels.height(), mm.height()})
+                                  .value_or(HundredthsOfMmAt96PerInch(box.height()));
   constexpr double kHundredthsPerMm = 100.0;
-  return {*width / kHundredthsPerMm, *height / kHundredthsPerMm};
+  return {width / kHundredthsPerMm, height / kHundredthsPerMm};
 }
 
 void TForm1::Ende1Click() {

@@ -8,14 +8,15 @@
 namespace quivendel {
 namespace {
 
-constexpr double kMetresPerInch = 0.0254;
-// The PNG says how large the picture is: its pixels at the pictures' logical
-// pixels an inch, times the bitmap's device pixel ratio.
-QByteArray PngBytes(QImage image) {
-  const int dotsPerMetre =
-      static_cast<int>(std::lround(kPixelsPerInch * image.devicePixelRatio() / kMetresPerInch));
-  image.setDotsPerMeterX(dotsPerMetre);
-  image.setDotsPerMeterY(dotsPerMetre);
+constexpr double kMillimetresPerMetre = 1000;
+
+// The PNG says how large the picture is: its device pixels over the
+// picture's physical size, whatever the device pixel ratio.
+QByteArray PngBytes(QImage image, QSizeF sizeMm) {
+  image.setDotsPerMeterX(
+      static_cast<int>(std::lround(image.width() * kMillimetresPerMetre / sizeMm.width())));
+  image.setDotsPerMeterY(
+      static_cast<int>(std::lround(image.height() * kMillimetresPerMetre / sizeMm.height())));
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
@@ -25,14 +26,15 @@ QByteArray PngBytes(QImage image) {
 
 }  // namespace
 
-std::unique_ptr<QMimeData> PictureMimeData(const QByteArray& svg, const QByteArray& emf,
-                                           const QImage& image) {
+std::unique_ptr<QMimeData> PictureMimeData(const CopiedPicture& picture) {
   auto data = std::make_unique<QMimeData>();
-  data->setData(QString::fromLatin1(kSvgMimeType), svg);
-  if (!emf.isEmpty()) {
-    for (const char* type : kEmfMimeTypes) data->setData(QString::fromLatin1(type), emf);
+  if (!picture.Bitmap.isNull() && !picture.SizeMm.isEmpty()) {
+    data->setData(QString::fromLatin1(kPngMimeType), PngBytes(picture.Bitmap, picture.SizeMm));
   }
-  if (!image.isNull()) data->setData(QString::fromLatin1(kPngMimeType), PngBytes(image));
+  data->setData(QString::fromLatin1(kSvgMimeType), picture.Svg);
+  if (!picture.Emf.isEmpty()) {
+    for (const char* type : kEmfMimeTypes) data->setData(QString::fromLatin1(type), picture.Emf);
+  }
   return data;
 }
 

@@ -1,13 +1,14 @@
-// The copied picture on the clipboard: the vector picture as SVG and as an
-// enhanced metafile, and the same picture as PNG for programs that only take
-// bitmaps, together in one piece of mime data that replaces whatever the
-// clipboard held.
+// The copied picture on the clipboard: the same picture as PNG for every
+// program, as SVG and as an enhanced metafile for those that take vector
+// pictures, together in one piece of mime data that replaces whatever the
+// clipboard held. All state the same physical size.
 #pragma once
 
 #include <QByteArray>
 #include <QClipboard>
 #include <QImage>
 #include <QMimeData>
+#include <QSizeF>
 #include <memory>
 
 namespace quivendel {
@@ -19,9 +20,19 @@ inline constexpr const char* kPngMimeType = "image/png";
 inline constexpr const char* kEmfMimeTypes[] = {
     "image/emf", "image/x-emf", R"(application/x-openoffice-emf;windows_formatname="Image EMF")"};
 
-// An empty metafile or a null image leaves its formats out.
-std::unique_ptr<QMimeData> PictureMimeData(const QByteArray& svg, const QByteArray& emf,
-                                           const QImage& image);
+// The picture in each of its flavours, and its physical size.
+struct CopiedPicture {
+  QImage Bitmap;
+  QByteArray Svg;  // states SizeMm itself
+  QByteArray Emf;  // frames itself in SizeMm
+  QSizeF SizeMm;
+};
+
+// The flavours in the order offered: the PNG first, since a clipboard
+// manager that keeps only the first type (weston's does) then keeps a
+// picture every program takes, then SVG and the metafile; a flavour that
+// could not be made is left out.
+std::unique_ptr<QMimeData> PictureMimeData(const CopiedPicture& picture);
 
 // Hands the data to the clipboard; false when the platform did not take it
 // (on X11, when the window could not become the clipboard's owner).

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTest>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,14 @@ QImage DrawnSvg(const QByteArray& svg, QSize size) {
   QPainter painter(&image);
   renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
   return image;
+}
+
+// The width or height of the SVG document, in millimetres.
+double SvgMillimetres(const QByteArray& svg, const char* side) {
+  const QRegularExpression length(
+      QStringLiteral(R"(<svg[^>]* %1="([0-9.]+)mm")").arg(QLatin1String(side)));
+  const QRegularExpressionMatch match = length.match(QString::fromUtf8(svg));
+  return match.hasMatch() ? match.captured(1).toDouble() : -1;
 }
 
 bool HasText(const QByteArray& svg, const char* text) {
@@ -263,6 +272,37 @@ class CopyTest : public QObject {
     QVERIFY(EmfHasText("15:00:00"));
     QVERIFY(EmfHasText("62:50:00"));
     QVERIFY(EmfHasText("14:00:00"));
+  }
+
+  // Both flavours are as large as the paint box on the screen, the PNG at
+  // every device pixel ratio (run again at ratio 2), and the PNG comes
+  // first.
+  void theFlavoursStateOneSize() {
+    form_->kopieren1Click();
+    QCOMPARE(Clipboard().formats().value(0), kPng);
+    const QScreen& screen = *form_->screen();
+    const QSize box = form_->PaintBox1->size();
+    const double ratio = form_->devicePixelRatioF();
+    const QImage png = CopiedPng();
+    QCOMPARE(png.size(), box * ratio);
+    // Logical pixels times the screen's millimetres per logical pixel.
+    const double expectedWidth =
+        box.width() * screen.physicalSize().width() / screen.size().width();
+    const double expectedHeight =
+        box.height() * screen.physicalSize().height() / screen.size().height();
+    const double svgWidth = SvgMillimetres(CopiedSvg(), "width");
+    const double svgHeight = SvgMillimetres(CopiedSvg(), "height");
+    const double pngWidth = png.width() * 1000.0 / png.dotsPerMeterX();
+    const double pngHeight = png.height() * 1000.0 / png.dotsPerMeterY();
+    qInfo("ratio %g: screen %gx%g mm over %dx%d; SVG %gx%g mm, PNG %gx%g mm", ratio,
+          screen.physicalSize().width(), screen.physicalSize().height(), screen.size().width(),
+          screen.size().height(), svgWidth, svgHeight, pngWidth, pngHeight);
+    // The SVG in whole hundredths; the PNG in whole dots per metre.
+    QVERIFY(std::abs(svgWidth - expectedWidth) <= 0.005);
+    QVERIFY(std::abs(svgHeight - expectedHeight) <= 0.005);
+    constexpr double kDotRounding = 0.05;
+    QVERIFY(std::abs(pngWidth - svgWidth) <= kDotRounding);
+    QVERIFY(std::abs(pngHeight - svgHeight) <= kDotRounding);
   }
 
   // The menu item and Strg+C reach the same command.

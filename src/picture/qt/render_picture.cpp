@@ -20,16 +20,44 @@ bool FitsInBitmap(QSize pixels) {
   return qint64{pixels.width()} * pixels.height() <= kMaxImageBytes / kBytesPerPixel;
 }
 
+// Every font named is followed by fonts that every desktop has, for
+// programs that do not find it (Verdana is rare outside Windows).
+constexpr const char* kFontFallbacks = R"(, &quot;DejaVu Sans&quot;, sans-serif)";
+// The clip that keeps the picture inside its view box: the outlines of the
+// white background lie just outside it, and some programs do not clip.
+constexpr const char* kClipId = "picture";
+
 // Replaces the width and height of the document's svg element.
-void SetPhysicalSize(QByteArray& svg, QSizeF sizeMm) {
+void SetPhysicalSize(QString& svg, QSizeF sizeMm) {
   static const QRegularExpression svgSize(
       QStringLiteral(R"(<svg([^>]*?) width="[^"]*" height="[^"]*")"));
-  QString text = QString::fromUtf8(svg);
   const QString size = QStringLiteral(R"(<svg\1 width="%1mm" height="%2mm")")
                            .arg(sizeMm.width(), 0, 'g', 10)
                            .arg(sizeMm.height(), 0, 'g', 10);
-  text.replace(svgSize, size);
-  svg = text.toUtf8();
+  svg.replace(svgSize, size);
+}
+
+void AddFontFallbacks(QString& svg) {
+  static const QRegularExpression family(QStringLiteral(R"re(font-family="([^"]*)")re"));
+  svg.replace(family, QStringLiteral(R"(font-family="\1%1")").arg(QLatin1String(kFontFallbacks)));
+}
+
+// A clip path of the view box in the definitions, applied to the group that
+// holds the whole drawing. Clipping is SVG 1.1, beyond the Tiny profile the
+// generator declares.
+void ClipToViewBox(QString& svg, QSize size) {
+  svg.replace(QStringLiteral(R"( version="1.2" baseProfile="tiny")"),
+              QStringLiteral(R"( version="1.1")"));
+  const QString clip = QStringLiteral(
+                           R"svg(<defs>
+<clipPath id="%1"><rect x="0" y="0" width="%2" height="%3"/></clipPath>
+</defs>
+<g clip-path="url(#%1)" )svg")
+                           .arg(QLatin1String(kClipId))
+                           .arg(size.width())
+                           .arg(size.height());
+  static const QRegularExpression definitions(QStringLiteral(R"(<defs>\s*</defs>\s*<g )"));
+  svg.replace(definitions, clip);
 }
 
 }  // namespace
@@ -69,9 +97,11 @@ QByteArray RecordSvg(QSize size, QSizeF sizeMm, const PaintFunction& paint) {
     paint(canvas);
   }
   painter.end();
-  QByteArray svg = buffer.data();
+  QString svg = QString::fromUtf8(buffer.data());
   if (!sizeMm.isEmpty()) SetPhysicalSize(svg, sizeMm);
-  return svg;
+  AddFontFallbacks(svg);
+  ClipToViewBox(svg, size);
+  return svg.toUtf8();
 }
 
 }  // namespace quivendel

@@ -25,7 +25,8 @@ QImage RenderImage(QSize size, qreal devicePixelRatio, const PaintFunction& pain
 // The vector picture "Kopieren" records: an SVG document with viewBox
 // "0 0 W H", physical size sizeMm (millimetres; an empty QSizeF means W x H
 // at 96 pixels per inch), the white rectangle (-1, -1, W + 2, H + 2) first,
-// then brush clear, then paint(canvas).
+// then brush clear, then paint(canvas); everything clipped to the view box,
+// every font followed by "DejaVu Sans" and sans-serif.
 QByteArray RecordSvg(QSize size, QSizeF sizeMm, const PaintFunction& paint);
 
 }  // namespace quivendel

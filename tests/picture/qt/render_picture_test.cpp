@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <climits>
@@ -191,6 +192,31 @@ TEST(RecordSvg, FirstCoversThePictureWhiteThenDrawsWithAClearBrush) {
   EXPECT_EQ(rects[1].Attributes["fill"], "none");
 }
 
+// Programs that do not clip to the view box (Inkscape) would show the
+// background's outline around the picture: every element is clipped to
+// the view box.
+TEST(RecordSvg, ClipsEveryElementToTheViewBox) {
+  const QSize size(120, 80);
+  const QByteArray svg = RecordSvg(size, {}, [](TCanvas& c) {
+    c.Rectangle(-10, -10, 30, 30);
+    c.MoveTo(0, 0);
+    c.LineTo(200, 200);
+    c.TextOut(100, 70, "MMEZ");
+  });
+  const QRegularExpression clipPath(
+      R"re(<clipPath id="([^"]+)"><rect x="0" y="0" width="(\d+)" height="(\d+)"/></clipPath>)re");
+  const QRegularExpressionMatch clip = clipPath.match(QString::fromUtf8(svg));
+  ASSERT_TRUE(clip.hasMatch()) << svg.toStdString();
+  EXPECT_EQ(QSize(clip.captured(2).toInt(), clip.captured(3).toInt()), size);
+  const auto elements = SvgElements(svg);
+  ASSERT_GE(elements.size(), 1u + 2 + 1 + 1);  // the svg, two rectangles, a line, a text
+  for (std::size_t i = 1; i < elements.size(); ++i) {
+    if (elements[i].Name == "title" || elements[i].Name == "desc") continue;
+    EXPECT_EQ(elements[i].Attributes["clip-path"], "url(#" + clip.captured(1) + ")")
+        << elements[i].Name.toStdString();
+  }
+}
+
 // Every LineTo is an element of its own with its two end points, in the
 // pen in force for it.
 TEST(RecordSvg, RecordsEveryLineAsOneElementWithItsEndPoints) {
@@ -264,7 +290,7 @@ TEST_P(RecordSvgText, RecordsTheTextInItsFontAndColour) {
   const auto texts = Named(elements, "text");
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].Text, c.Text);
-  EXPECT_EQ(texts[0].Attributes["font-family"], "Verdana");
+  EXPECT_EQ(texts[0].Attributes["font-family"], R"(Verdana, "DejaVu Sans", sans-serif)");
   EXPECT_EQ(texts[0].Attributes["font-size"], c.PixelSize);
   EXPECT_EQ(texts[0].Attributes["font-weight"], c.Weight);
   EXPECT_EQ(texts[0].Attributes["fill"], "#ff0000");

@@ -23,7 +23,9 @@ std::vector<SvgElement> SvgElements(const QByteArray& document) {
     switch (reader.readNext()) {
       case QXmlStreamReader::StartElement: {
         const QString name = reader.name().toString();
-        if (name == QLatin1String("g")) {
+        if (name == QLatin1String("defs")) {
+          reader.skipCurrentElement();  // definitions, such as clip paths, draw nothing
+        } else if (name == QLatin1String("g")) {
           groups.push_back(AttributesOf(reader, groups.back()));
         } else if (name == QLatin1String("svg")) {
           out.push_back({name, AttributesOf(reader, {}), {}});

@@ -15,8 +15,8 @@ struct SvgElement {
   QString Text;                       // the character data of a text element
 };
 
-// Everything inside the root svg element except groups, and the root's own
-// attributes as an element named "svg" first.
+// Everything inside the root svg element except groups and definitions,
+// and the root's own attributes as an element named "svg" first.
 std::vector<SvgElement> SvgElements(const QByteArray& document);
 
 }  // namespace quivendel
