@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace quivendel {
@@ -23,8 +24,30 @@ bool DesktopPlatform(const QByteArray& platform) {
   return platform.isEmpty() || platform.startsWith("xcb") || platform.startsWith("wayland");
 }
 
+[[noreturn]] void ExitWith(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fflush(stderr);
+  _exit(kNoDisplayStatus);
+}
+
+NamedDisplays DisplaysOfEnvironment() {
+  return {qEnvironmentVariable("DISPLAY").toStdString(),
+          qEnvironmentVariable("WAYLAND_DISPLAY").toStdString()};
+}
+
+// The first line of each message held so far.
+std::vector<std::string> HeldFirstLines() {
+  std::vector<std::string> lines;
+  if (heldMessages == nullptr) return lines;
+  for (const HeldMessage& message : *heldMessages) {
+    lines.push_back(message.Text.section(QLatin1Char('\n'), 0, 0).trimmed().toStdString());
+  }
+  return lines;
+}
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text) {
-  if (type == QtFatalMsg) ExitForNoDisplay();
+  if (type == QtFatalMsg)
+    ExitWith(DisplayFailureMessage(DisplaysOfEnvironment(), HeldFirstLines()));
   if (heldMessages != nullptr) heldMessages->push_back({type, text});
 }
 
@@ -36,9 +59,7 @@ bool DisplayNamed() {
 }
 
 void ExitForNoDisplay() {
-  std::fprintf(stderr, "%s\n", kNoDisplayMessage);
-  std::fflush(stderr);
-  _exit(kNoDisplayStatus);
+  ExitWith(kNoDisplayMessage);
 }
 
 DisplayGuard::DisplayGuard() {

@@ -1,12 +1,12 @@
-// Starting where there is no screen: the clock says so in one German line
-// on standard error and ends with a failure status, without a core dump.
+// Starting where there is no screen, or one Qt cannot open: the clock says
+// so in one German line on standard error and ends with a failure status,
+// without a core dump.
 #pragma once
+
+#include "window/display_failure.h"
 
 namespace quivendel {
 
-inline constexpr const char* kNoDisplayMessage =
-    "Quivendel: Keine Anzeige gefunden (weder X11 noch Wayland) – das Fenster der Uhr kann "
-    "nicht geöffnet werden.";
 inline constexpr int kNoDisplayStatus = 1;
 
 // False when Qt would look for a desktop display (no other platform is
@@ -17,8 +17,10 @@ bool DisplayNamed();
 [[noreturn]] void ExitForNoDisplay();
 
 // While the application object connects to the display, Qt's messages are
-// held back; its fatal "could not connect" becomes the German line and a
-// plain exit. After a good start the held messages go out as usual.
+// held back; its fatal "no platform plugin could be initialized" becomes
+// the German line, which names a display whose plugin is missing with Qt's
+// reason, and a plain exit. After a good start the held messages go out as
+// usual.
 class DisplayGuard {
  public:
   DisplayGuard();
