@@ -133,15 +133,17 @@ if wait_for test -s "$work/display" && start_weston wl-x11 x11-backend.so ":$(he
   if wait_for two_hubs wl-x11 x11; then
     read -r hub_x hub_y _ < <(head -n1 "$work/hubs")
     # A click on the picture above the first hub, then Strg+C; weston's
-    # window stands at the X screen's origin.
-    DISPLAY=$x_display xdotool mousemove "$hub_x" $((hub_y - 120)) click 1
-    sleep 0.3
-    DISPLAY=$x_display xdotool key ctrl+c
-    offered() {
-      WAYLAND_DISPLAY=wl-x11 timeout 5 wl-paste --list-types >"$work/types" &&
+    # window stands at the X screen's origin. Tried again while a busy
+    # machine's compositor has not yet passed the click on.
+    copied() {
+      DISPLAY=$x_display xdotool mousemove "$hub_x" $((hub_y - 120)) click 1
+      sleep 0.3
+      DISPLAY=$x_display xdotool key ctrl+c
+      sleep 0.3
+      WAYLAND_DISPLAY=wl-x11 timeout 5 wl-paste --list-types >"$work/types" 2>&1 &&
         grep -qx image/png "$work/types"
     }
-    if wait_for offered; then
+    if wait_for copied; then
       if [ "$(head -n2 "$work/types" | tr '\n' ' ')" = "image/png image/svg+xml " ]; then
         pass "Strg+C offers $(tr '\n' ' ' <"$work/types")"
       else
@@ -173,7 +175,9 @@ if wait_for test -s "$work/display" && start_weston wl-x11 x11-backend.so ":$(he
         fail "after the program ended weston's clipboard keeps: $(tr '\n' ' ' <"$work/kept")"
       fi
     else
-      fail "Strg+C put nothing on the clipboard; program said: $(cat "$work/program-wl-x11.log")"
+      screenshot wl-x11 x11-no-copy
+      fail "Strg+C put nothing on the clipboard; wl-paste said: $(cat "$work/types");" \
+        "program said: $(cat "$work/program-wl-x11.log")"
     fi
   else
     fail "weston on X11: no picture with two dials"
