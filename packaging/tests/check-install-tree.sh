@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `cmake --install` into an empty folder puts exactly the expected files
 # there, and every icon is the picture its folder promises: a PNG of
-# N x N pixels in hicolor/NxN, an SVG in hicolor/scalable.
+# N x N pixels in hicolor/NxN with transparent corners, an SVG in
+# hicolor/scalable.
 #   check-install-tree.sh BUILD_DIR EXPECTED_FILE_LIST
 set -uo pipefail
 build=$1
@@ -41,6 +42,9 @@ for png in "$theme"/*/apps/quivendel.png; do
   folder=$(basename "$(dirname "$(dirname "$png")")")
   file -b "$png" | grep -q '^PNG image data' || fail "$png is not a PNG"
   [ "$(png_size "$png")" = "$folder" ] || fail "$png is $(png_size "$png"), its folder says $folder"
+  # The round face on nothing: the corners are transparent, the middle is not.
+  corners=$(/usr/bin/convert "$png" -format '%[fx:int(255*(p{0,0}.a+p{w-1,h-1}.a))] %[fx:int(255*p{w/2,h/2}.a)]' info:)
+  [ "$corners" = "0 255" ] || fail "$png: corner and middle alpha $corners, expected 0 and 255"
 done
 svg=$theme/scalable/apps/quivendel.svg
 if [ -e "$svg" ]; then

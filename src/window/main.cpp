@@ -26,6 +26,21 @@ void Say(const std::string& line) {
 
 }  // namespace
 
+namespace quivendel {
+
+// The scalable icon, and for the small sizes of title bars and task bars
+// the design drawn for them.
+QIcon WindowIcon(const QString& scalable) {
+  QIcon icon(scalable);
+  for (const int side : {16, 24, 32, 48}) {
+    const QString small = QStringLiteral(":/icons/quivendel-%1.png").arg(side);
+    if (QFile::exists(small)) icon.addFile(small, QSize(side, side));
+  }
+  return icon;
+}
+
+}  // namespace quivendel
+
 int main(int argc, char* argv[]) {
   quivendel::EnsureExtendedPrecision();
   if (!quivendel::DisplayNamed()) quivendel::ExitForNoDisplay();
@@ -41,7 +56,7 @@ int main(int argc, char* argv[]) {
   // Lets the desktop match the window to its menu entry and icon.
   QApplication::setDesktopFileName(QStringLiteral("quivendel"));
   const QString icon = QStringLiteral(":/icons/quivendel.svg");
-  if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
+  if (QFile::exists(icon)) QApplication::setWindowIcon(quivendel::WindowIcon(icon));
   quivendel::SettingsStore store(quivendel::SettingsStore::UserFile());
   const quivendel::SettingsStore::Reading kept = store.Read();
   if (kept.Problem) Say(*kept.Problem);
