@@ -137,9 +137,9 @@ if wait_for test -s "$work/display" && start_weston wl-x11 x11-backend.so ":$(he
     # machine's compositor has not yet passed the click on.
     copied() {
       DISPLAY=$x_display xdotool mousemove "$hub_x" $((hub_y - 120)) click 1
-      sleep 0.3
-      DISPLAY=$x_display xdotool key ctrl+c
-      sleep 0.3
+      sleep 0.5
+      DISPLAY=$x_display xdotool key --clearmodifiers ctrl+c
+      sleep 0.5
       WAYLAND_DISPLAY=wl-x11 timeout 5 wl-paste --list-types >"$work/types" 2>&1 &&
         grep -qx image/png "$work/types"
     }
@@ -176,6 +176,7 @@ if wait_for test -s "$work/display" && start_weston wl-x11 x11-backend.so ":$(he
       fi
     else
       screenshot wl-x11 x11-no-copy
+      cp "$work/wl-x11.log" "$artifacts/weston-x11.log"
       fail "Strg+C put nothing on the clipboard; wl-paste said: $(cat "$work/types");" \
         "program said: $(cat "$work/program-wl-x11.log")"
     fi
