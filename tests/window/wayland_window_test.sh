@@ -124,7 +124,9 @@ fi
 
 # --- weston on X11: Strg+C offers the picture ------------------------------
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The X screen is larger than weston's window, so that the pointer can
+# enter the window from outside.
+Xvfb -displayfd 3 -screen 0 1400x1100x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
 if wait_for test -s "$work/display" && start_weston wl-x11 x11-backend.so ":$(head -n1 "$work/display")"; then
@@ -133,17 +135,29 @@ if wait_for test -s "$work/display" && start_weston wl-x11 x11-backend.so ":$(he
   if wait_for two_hubs wl-x11 x11; then
     read -r hub_x hub_y _ < <(head -n1 "$work/hubs")
     # A click on the picture above the first hub, then Strg+C; weston's
-    # window stands at the X screen's origin. Tried again while a busy
-    # machine's compositor has not yet passed the click on.
-    copied() {
-      DISPLAY=$x_display xdotool mousemove "$hub_x" $((hub_y - 120)) click 1
+    # window stands at the X screen's origin. The copy draws three flavours,
+    # which takes a moment in a debug build: wait for the offer before
+    # pressing again, so that a second click cannot land on what the first
+    # opened.
+    # weston follows the pointer from the moment it enters its window: the
+    # pointer comes in from outside before it moves to the picture.
+    press_copy() {
+      DISPLAY=$x_display xdotool mousemove 1390 1090 sleep 0.3 \
+        mousemove "$hub_x" $((hub_y - 120)) sleep 0.3 mousemove_relative 1 1 sleep 0.3 click 1
       sleep 0.5
       DISPLAY=$x_display xdotool key --clearmodifiers ctrl+c
-      sleep 0.5
+    }
+    offered() {
       WAYLAND_DISPLAY=wl-x11 timeout 5 wl-paste --list-types >"$work/types" 2>&1 &&
         grep -qx image/png "$work/types"
     }
-    if wait_for copied; then
+    copied() {
+      press_copy
+      wait_for offered && return 0
+      press_copy
+      wait_for offered
+    }
+    if copied; then
       if [ "$(head -n2 "$work/types" | tr '\n' ' ')" = "image/png image/svg+xml " ]; then
         pass "Strg+C offers $(tr '\n' ' ' <"$work/types")"
       else
