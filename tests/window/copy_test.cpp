@@ -281,7 +281,7 @@ class CopyTest : public QObject {
     form_->kopieren1Click();
     QCOMPARE(Clipboard().formats().value(0), kPng);
     const QScreen& screen = *form_->screen();
-    const QSize box = form_->PaintBox1->size();
+    const QSize box = Part<QWidget>(*form_, "PaintBox1")->size();
     const double ratio = form_->devicePixelRatioF();
     const QImage png = CopiedPng();
     QCOMPARE(png.size(), box * ratio);

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "picture/clock_picture.h"
+#include "picture/clock_settings.h"
 #include "picture/qt/render_picture.h"
 #include "recording_canvas.h"
 #include "support/named_case.h"
-#include "time/text_field.h"
 #include "time/utc_clock.h"
 
 namespace quivendel {
@@ -65,15 +65,15 @@ struct Hand {
 class Moment {
  public:
   explicit Moment(const MomentCase& c) : at_(c.At) {
-    settings_.Grundzahl = &grundzahl_;
-    settings_.Tagstunden = &tagstunden_;
-    settings_.Laenge = &laenge_;
-    settings_.Direction = c.Direction;
-    settings_.Width = kWindow.width();
-    settings_.Height = kWindow.height();
+    settings_.CounterClockwise = c.Direction > 0;
+    frame_.Width = kWindow.width();
+    frame_.Height = kWindow.height();
   }
   PaintFunction Paint() {
-    return [this](TCanvas& canvas) { PaintClockPicture(canvas, settings_, at_); };
+    return [this](TCanvas& canvas) {
+      ClockSettings settings = settings_;
+      PaintClockPicture(canvas, settings, frame_, at_);
+    };
   }
   // The blue lines: three hands from each hub.
   std::vector<Hand> Hands() {
@@ -87,11 +87,9 @@ class Moment {
   }
 
  private:
-  StringField grundzahl_{"100"};
-  StringField tagstunden_{"100"};
-  StringField laenge_{"13"};
+  ClockSettings settings_;
+  PictureFrame frame_;
   Instant at_;
-  PictureSettings settings_;
 };
 
 bool Blue(QColor c) {
@@ -250,10 +248,7 @@ double DifferingShare(const QImage& a, const QImage& b) {
 
 // The bitmap of the same moment shows the same: the clipboard's PNG and
 // SVG are one picture, apart from the shades of edges and glyphs.
-// Disabled while the bitmap draws wide lines towards smaller coordinates
-// mirrored (its hour and minute hands, for half of every day); enable it
-// with the mended line code.
-TEST_P(SvgRenderersAtMoment, DISABLED_AgreeWithTheBitmap) {
+TEST_P(SvgRenderersAtMoment, AgreeWithTheBitmap) {
   const MomentCase& c = GetParam();
   Moment moment(c);
   const QImage bitmap = RenderImage(kWindow, 1, moment.Paint());
