@@ -65,7 +65,8 @@ PictureFile SvgFile(CommandLineWindow& window, QSize size) {
 }
 
 PictureFile PngFile(CommandLineWindow& window, QSize size) {
-  const QImage image = RenderImage(size, kDevicePixelRatio, PaintingOf(window));
+  const QImage image =
+      RenderImage(size, kDevicePixelRatio, PaintingOf(window), kMaxFileBitmapBytes);
   const std::string sizeText = std::to_string(size.width()) + "x" + std::to_string(size.height());
   if (image.isNull())
     return {{}, "ein Bild von " + sizeText + " Pixeln kann nicht angelegt werden"};

@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, WindowClockFaultTest, testing::ValuesIn(kFaults
                          });
 
 // Paint box sizes, in the order the ticks meet them, and whether a bitmap
-// can be made for them: none for an empty box, none beyond 16384 x 16384
-// pixels (1 GiB).
+// can be made for them: none for an empty box, none beyond 8192 x 8192
+// pixels (256 MiB).
 struct TickSize {
   int Width;
   int Height;
@@ -115,7 +115,8 @@ constexpr TickSize kTickSizes[] = {
     {940, 0, false},        // only the panel left
     {0, 495, false},        // no width
     {1, 1, true},           // the smallest picture
-    {16384, 16385, false},  // one row beyond the largest bitmap
+    {8192, 8192, true},     // the largest bitmap
+    {8192, 8193, false},    // one row beyond it
     {41, 41, true},         // radius below zero
     {20000, 20000, false},  // far beyond it
     {83, 41, true},         // radius zero

@@ -10,14 +10,11 @@
 namespace quivendel {
 namespace {
 
-// The largest bitmap made, in bytes: 16384 x 16384 pixels, the largest
-// picture quivendel-render offers, at 4 bytes a pixel (1 GiB).
-constexpr qint64 kMaxImageBytes = qint64{1024} << 20;
 constexpr qint64 kBytesPerPixel = 4;
 
-bool FitsInBitmap(QSize pixels) {
+bool FitsInBitmap(QSize pixels, qint64 maxBytes) {
   if (pixels.isEmpty()) return false;
-  return qint64{pixels.width()} * pixels.height() <= kMaxImageBytes / kBytesPerPixel;
+  return qint64{pixels.width()} * pixels.height() <= maxBytes / kBytesPerPixel;
 }
 
 // Every font named is followed by fonts that every desktop has, for
@@ -62,10 +59,11 @@ void ClipToViewBox(QString& svg, QSize size) {
 
 }  // namespace
 
-QImage RenderImage(QSize size, qreal devicePixelRatio, const PaintFunction& paint) {
+QImage RenderImage(QSize size, qreal devicePixelRatio, const PaintFunction& paint,
+                   qint64 maxBytes) {
   if (!(devicePixelRatio > 0)) return {};
   const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
-  if (size.isEmpty() || !FitsInBitmap(pixels)) return {};
+  if (size.isEmpty() || !FitsInBitmap(pixels, maxBytes)) return {};
   QImage image(pixels, kPictureImageFormat);
   if (image.isNull()) return {};
   image.setDevicePixelRatio(devicePixelRatio);

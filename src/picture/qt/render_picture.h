@@ -17,10 +17,19 @@ using PaintFunction = std::function<void(TCanvas&)>;
 // picture covers its whole bitmap.
 inline constexpr QImage::Format kPictureImageFormat = QImage::Format_RGB32;
 
+// The largest bitmap a file gets, in bytes: 16384 x 16384 pixels, the
+// largest picture quivendel-render offers, at 4 bytes a pixel (1 GiB).
+inline constexpr qint64 kMaxFileBitmapBytes = qint64{1024} << 20;
+// The largest bitmap a window draws: 8192 x 8192 device pixels (256 MiB),
+// more than any screen shows; a larger one would hold the window up for
+// seconds at every picture.
+inline constexpr qint64 kMaxWindowBitmapBytes = qint64{256} << 20;
+
 // A new white bitmap of size (logical pixels) at the device pixel ratio,
 // with paint(canvas) drawn on it. Returns a null QImage when the bitmap
-// cannot be made (empty or too large).
-QImage RenderImage(QSize size, qreal devicePixelRatio, const PaintFunction& paint);
+// cannot be made (empty, or larger than maxBytes).
+QImage RenderImage(QSize size, qreal devicePixelRatio, const PaintFunction& paint,
+                   qint64 maxBytes = kMaxWindowBitmapBytes);
 
 // The vector picture "Kopieren" records: an SVG document with viewBox
 // "0 0 W H", physical size sizeMm (millimetres; an empty QSizeF means W x H
