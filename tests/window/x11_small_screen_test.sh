@@ -34,7 +34,16 @@ start_clock() {
   XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/runtime "$program" >"$home/log" 2>&1 &
   program_pid=$!
   pids+=("$program_pid")
-  wait_for "the window" find_window
+  # A loaded machine may take a while to start a debug build; a program
+  # that ended says why.
+  local deadline=$((SECONDS + 3 * timeout_s))
+  until find_window >/dev/null 2>&1; do
+    if ((SECONDS >= deadline)) || ! kill -0 "$program_pid" 2>/dev/null; then
+      echo "the program said: $(cat "$home/log")" >&2
+      fail "no window of the program"
+    fi
+    sleep 0.05
+  done
   window=$(find_window)
   wait_for "the window's frame" framed
   wait_for "the window at its place" settled
