@@ -9,6 +9,7 @@
 #include "picture/gdi/enhanced_metafile.h"
 #include "picture/null_canvas.h"
 #include "picture/qt/font_metrics.h"
+#include "picture/picture_ops.h"
 #include "picture/qt/render_picture.h"
 #include "time/utc_clock.h"
 
@@ -75,6 +76,19 @@ void BM_PictureUndrawn(benchmark::State& state) {
 void BM_PictureMostMarksUndrawn(benchmark::State& state) {
   ComputePicture(state, Picture("200", "200"));
 }
+
+// The operations a running window records at every refresh to find what
+// changed, measured as the bitmap measures them.
+void BM_PictureRecorded(benchmark::State& state) {
+  const Settings settings("100", "100");
+  const PreparedFontMetrics metrics;
+  for (auto _ : state) {
+    PictureRecorder recorder(metrics);
+    PaintClockPicture(recorder, settings.Get(), kNoon);
+    benchmark::DoNotOptimize(recorder.Ops().data());
+  }
+}
+BENCHMARK(BM_PictureRecorded)->Unit(benchmark::kMicrosecond);
 
 void BM_RecordSvg(benchmark::State& state) {
   Picture picture("100", "100");

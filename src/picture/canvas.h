@@ -34,6 +34,7 @@ struct TFont {
   int Size = 8;  // points
   bool Bold = false;
   TColor Color = clBlack;
+  friend bool operator==(const TFont&, const TFont&) = default;
 };
 
 // Pixel height of a font size in points: size * 96 / 72, rounded to nearest
@@ -43,11 +44,13 @@ int FontPixelHeight(int points);
 struct TBrush {
   TColor Color = clWhite;
   TBrushStyle Style = TBrushStyle::bsSolid;
+  friend bool operator==(const TBrush&, const TBrush&) = default;
 };
 
 struct TPen {
   TColor Color = clBlack;
   int Width = 1;
+  friend bool operator==(const TPen&, const TPen&) = default;
 };
 
 struct TPoint {

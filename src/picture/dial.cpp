@@ -1,8 +1,11 @@
 #include "picture/dial.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "time/clock_texts.h"
 
@@ -104,6 +107,34 @@ RingPoint OnRing(const DialFrame& dial, long double theta) {
   return {static_cast<double>(dial.R * sc.Sin), static_cast<double>(dial.R * sc.Cos)};
 }
 
+// The positions 0, step, 2 step, ... of a ring of n divisions, worked out
+// once for each ring: the marks and numbers of every picture stand where the
+// last picture's stood until the size or the division changes, and a running
+// clock draws many pictures of one layout.
+const std::vector<RingPoint>& Ring(const DialFrame& dial, int n, int step) {
+  struct Entry {
+    int R;
+    int N;
+    int Step;
+    double AngleOffset;
+    std::vector<RingPoint> Points;
+  };
+  // Two rings a layout; a few layouts kept for pictures that alternate.
+  constexpr std::size_t kRingsKept = 8;
+  thread_local std::vector<Entry> rings;
+  const auto same = [&](const Entry& e) {
+    return e.R == dial.R && e.N == n && e.Step == step && e.AngleOffset == dial.AngleOffset;
+  };
+  if (const auto it = std::find_if(rings.begin(), rings.end(), same); it != rings.end()) {
+    return it->Points;
+  }
+  if (rings.size() == kRingsKept) rings.erase(rings.begin());
+  Entry entry{dial.R, n, step, dial.AngleOffset, {}};
+  for (int i = 0; i < n; i += step) entry.Points.push_back(OnRing(dial, RingAngle(dial, i, n)));
+  rings.push_back(std::move(entry));
+  return rings.back().Points;
+}
+
 // The point at the fraction f of the radius towards a ring position.
 TPoint RingPixel(const DialFrame& dial, long double f, RingPoint p) {
   return {dial.cx + RoundToInt(f * p.x), dial.cy - RoundToInt(f * p.y) * dial.Direction};
@@ -151,9 +182,7 @@ void DrawMark(const DialFrame& dial, long double inner, RingPoint p) {
 }
 
 void DrawMinuteMarks(const DialFrame& dial, int g) {
-  for (int i = 0; i < g; ++i) {
-    DrawMark(dial, kMinuteMarkInner, OnRing(dial, RingAngle(dial, i, g)));
-  }
+  for (const RingPoint& p : Ring(dial, g, 1)) DrawMark(dial, kMinuteMarkInner, p);
 }
 
 // The number's text centred on its point at 0.72 R.
@@ -168,10 +197,10 @@ void DrawNumber(const DialFrame& dial, int number, RingPoint p) {
 // position j carries the number H − j, so position 0 carries H.
 void DrawHourMarks(const DialFrame& dial, const DayDivision& division) {
   const int hours = division.DayHours;
-  for (int j = 0; j < hours; j += division.LabelStep) {
-    const RingPoint p = OnRing(dial, RingAngle(dial, j, hours));
-    DrawMark(dial, kHourMarkInner, p);
-    DrawNumber(dial, hours - j, p);
+  const std::vector<RingPoint>& ring = Ring(dial, hours, division.LabelStep);
+  for (std::size_t k = 0; k < ring.size(); ++k) {
+    DrawMark(dial, kHourMarkInner, ring[k]);
+    DrawNumber(dial, hours - static_cast<int>(k) * division.LabelStep, ring[k]);
   }
 }
 
