@@ -8,8 +8,8 @@
 #include "picture/clock_settings.h"
 #include "picture/gdi/enhanced_metafile.h"
 #include "picture/null_canvas.h"
-#include "picture/qt/font_metrics.h"
 #include "picture/picture_ops.h"
+#include "picture/qt/font_metrics.h"
 #include "picture/qt/render_picture.h"
 #include "time/utc_clock.h"
 

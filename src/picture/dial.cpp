@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "time/clock_texts.h"
+#include "time/extended_precision.h"
 
 namespace quivendel {
 
@@ -117,19 +118,22 @@ const std::vector<RingPoint>& Ring(const DialFrame& dial, int n, int step) {
     int N;
     int Step;
     double AngleOffset;
+    X87Precision Precision;  // what the points were worked out at
     std::vector<RingPoint> Points;
   };
   // Two rings a layout; a few layouts kept for pictures that alternate.
   constexpr std::size_t kRingsKept = 8;
   thread_local std::vector<Entry> rings;
+  const X87Precision precision = CurrentX87Precision();
   const auto same = [&](const Entry& e) {
-    return e.R == dial.R && e.N == n && e.Step == step && e.AngleOffset == dial.AngleOffset;
+    return e.R == dial.R && e.N == n && e.Step == step && e.AngleOffset == dial.AngleOffset &&
+           e.Precision == precision;
   };
   if (const auto it = std::find_if(rings.begin(), rings.end(), same); it != rings.end()) {
     return it->Points;
   }
   if (rings.size() == kRingsKept) rings.erase(rings.begin());
-  Entry entry{dial.R, n, step, dial.AngleOffset, {}};
+  Entry entry{dial.R, n, step, dial.AngleOffset, precision, {}};
   for (int i = 0; i < n; i += step) entry.Points.push_back(OnRing(dial, RingAngle(dial, i, n)));
   rings.push_back(std::move(entry));
   return rings.back().Points;

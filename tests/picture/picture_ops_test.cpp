@@ -32,7 +32,9 @@ class FixedMetrics final : public TextMetrics {
   int Width(const TFont&, std::string_view text) const override {
     return RecordingCanvas::kCharWidth * static_cast<int>(text.size());
   }
-  int Height(const TFont& font, std::string_view) const override { return FontPixelHeight(font.Size); }
+  int Height(const TFont& font, std::string_view) const override {
+    return FontPixelHeight(font.Size);
+  }
 };
 
 struct Picture {
