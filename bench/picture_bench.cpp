@@ -80,11 +80,11 @@ void BM_PictureMostMarksUndrawn(benchmark::State& state) {
 // The operations a running window records at every refresh to find what
 // changed, measured as the bitmap measures them.
 void BM_PictureRecorded(benchmark::State& state) {
-  const Settings settings("100", "100");
+  Picture picture("100", "100");
   const PreparedFontMetrics metrics;
   for (auto _ : state) {
     PictureRecorder recorder(metrics);
-    PaintClockPicture(recorder, settings.Get(), kNoon);
+    picture.Paint(recorder);
     benchmark::DoNotOptimize(recorder.Ops().data());
   }
 }

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "picture/clock_picture.h"
+#include "picture/clock_settings.h"
 #include "picture/damage.h"
 #include "picture/picture_ops.h"
 #include "recording_canvas.h"
 #include "support/named_case.h"
-#include "time/text_field.h"
 #include "time/utc_clock.h"
 
 namespace quivendel {
@@ -38,21 +38,17 @@ class FixedMetrics final : public TextMetrics {
 };
 
 struct Picture {
-  StringField Grundzahl{"100"};
-  StringField Tagstunden{"100"};
-  StringField Laenge{"13"};
-  PictureSettings Settings;
+  ClockSettings Settings;
 
-  Picture() {
-    Settings.Grundzahl = &Grundzahl;
-    Settings.Tagstunden = &Tagstunden;
-    Settings.Laenge = &Laenge;
+  PictureReport Paint(TCanvas& canvas, Instant instant) const {
+    ClockSettings settings = Settings;
+    return PaintClockPicture(canvas, settings, {}, instant);
   }
 
-  std::vector<PictureOp> Recorded(Instant instant) {
-    FixedMetrics metrics;
+  std::vector<PictureOp> Recorded(Instant instant) const {
+    const FixedMetrics metrics;
     PictureRecorder recorder(metrics);
-    PaintClockPicture(recorder, Settings, instant);
+    Paint(recorder, instant);
     return recorder.TakeOps();
   }
 };
@@ -78,11 +74,11 @@ class ReplayTest : public testing::TestWithParam<ReplayCase> {};
 // with the fonts, brushes and pens the picture drew them in.
 TEST_P(ReplayTest, DrawsWhatThePictureDrew) {
   Picture picture;
-  picture.Settings.Direction = GetParam().Direction;
+  picture.Settings.CounterClockwise = GetParam().Direction > 0;
   picture.Settings.SecondDialShown = GetParam().SecondDial;
   picture.Settings.Mode = GetParam().Mode;
   RecordingCanvas direct;
-  PaintClockPicture(direct, picture.Settings, kWinterMorning);
+  picture.Paint(direct, kWinterMorning);
 
   RecordingCanvas replayed;
   for (const PictureOp& op : picture.Recorded(kWinterMorning)) Replay(op, replayed);
