@@ -2,6 +2,7 @@
 
 #include <QPaintEngine>
 #include <QPainterPath>
+#include <QRegion>
 #include <QtMath>
 #include <algorithm>
 #include <utility>
@@ -16,6 +17,23 @@ constexpr std::size_t kLinesReserved = 256;
 
 QColor ToQColor(TColor color) {
   return QColor(color.R, color.G, color.B);
+}
+
+QRgb ToRgb(TColor color) {
+  return qRgb(color.R, color.G, color.B);
+}
+
+// Clips the painter to boxes of device pixels: set while the painter's
+// transform takes them there unchanged, since a logical box at a ratio that
+// is not whole would round to other device pixels.
+void ClipToDevicePixels(QPainter& painter, const std::vector<QRect>& boxes) {
+  QRegion region;
+  for (const QRect& box : boxes) region += box;
+  const QTransform world = painter.worldTransform();
+  const qreal ratio = painter.device()->devicePixelRatioF();
+  painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  painter.setClipRegion(region);
+  painter.setWorldTransform(world);
 }
 
 // Pixel devices draw pixels; recordings keep the drawing's geometry.
@@ -104,10 +122,18 @@ PainterCanvas::PainterCanvas(QPainter& painter)
   textPen_ = QPen(ToQColor(Font().Color));
   painter_.setBrush(ShapeBrush(Brush()));
   lines_.reserve(kLinesReserved);
+  if (pixelDevice_) raster_ = PixelRaster::Of(painter_);
+  toDevice_ = painter_.deviceTransform();
 }
 
 PainterCanvas::PainterCanvas(QPainter& painter, TColor background) : PainterCanvas(painter) {
   owedBackground_ = background;
+}
+
+PainterCanvas::PainterCanvas(QPainter& painter, std::vector<QRect> deviceBoxes)
+    : PainterCanvas(painter) {
+  ClipToDevicePixels(painter_, deviceBoxes);
+  if (pixelDevice_) raster_ = PixelRaster::Of(painter_, std::move(deviceBoxes));
 }
 
 PainterCanvas::~PainterCanvas() {
@@ -220,7 +246,12 @@ void PainterCanvas::DrawLineSegment(TPoint from, TPoint to) {
     if (!pixelDevice_) RecordPointLine(line.p1());
     return;
   }
-  lines_.push_back(line);
+  if (!raster_) {
+    lines_.push_back(line);
+    return;
+  }
+  raster_->Line(toDevice_.map(line.p1()), toDevice_.map(line.p2()), Pen().Width * toDevice_.m11(),
+                ToRgb(Pen().Color));
 }
 
 // Painters drop lines without length; a recording keeps the LineTo as a

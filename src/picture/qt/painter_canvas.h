@@ -7,6 +7,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
+#include <QRect>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "picture/canvas.h"
+#include "picture/qt/pixel_raster.h"
 #include "picture/qt/prepared_font.h"
 
 namespace quivendel {
@@ -41,6 +43,9 @@ class PainterCanvas final : public TCanvas {
   // background colour: the canvas fills it before the first operation,
   // unless that operation covers the whole device anyway.
   PainterCanvas(QPainter& painter, TColor background);
+  // Drawing only into the boxes of device pixels given (disjoint): a part
+  // of a picture drawn again there gives the pixels the whole picture has.
+  PainterCanvas(QPainter& painter, std::vector<QRect> deviceBoxes);
   ~PainterCanvas() override;
   PainterCanvas(const PainterCanvas&) = delete;
   PainterCanvas& operator=(const PainterCanvas&) = delete;
@@ -87,6 +92,10 @@ class PainterCanvas final : public TCanvas {
   std::shared_ptr<const PreparedFont> font_;  // null until the next text needs it
   QString text_;  // reused for every text, so drawing a text does not allocate
   std::optional<TColor> owedBackground_;
+  // On a plain image, lines go straight into its pixels; the device
+  // transform takes the canvas's pixel centres there.
+  std::optional<PixelRaster> raster_;
+  QTransform toDevice_;
   // Consecutive lines in the same pen go to the painter in one call.
   std::vector<QLineF> lines_;
   std::vector<quint32> glyphs_;
