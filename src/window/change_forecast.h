@@ -1,0 +1,36 @@
+// When a running clock's picture next changes. The picture at an instant is
+// whatever its recording says, so the forecast records the picture at the
+// instants the coming refreshes will show and finds the first that differs
+// from the one on the screen: the timer then sleeps through the refreshes
+// between, instead of waking at each to find nothing new.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "picture/picture_ops.h"
+#include "time/utc_clock.h"
+
+namespace quivendel {
+
+// The picture of the settings shown, recorded at an instant.
+using RecordAt = std::function<std::vector<PictureOp>(Instant)>;
+
+struct ChangeForecast {
+  // Refreshes from now: 1 is the next refresh.
+  int Refreshes = 1;
+  // Whether the picture differs there; false when none of the refreshes
+  // looked at brings a change, and the window looks again then.
+  bool Changes = false;
+};
+
+// The first of the next `horizon` refreshes whose picture differs from
+// `shown`. The next refresh begins `untilNext` after the instant `now`, and
+// each later one a `period` after the one before it; a refresh shows the
+// instant at which it begins.
+ChangeForecast ForecastChange(const std::vector<PictureOp>& shown, Instant now,
+                              std::chrono::nanoseconds untilNext, std::chrono::nanoseconds period,
+                              int horizon, const RecordAt& recordAt);
+
+}  // namespace quivendel
