@@ -23,6 +23,7 @@ struct PictureFrame {
   int Width = kDesignWidth;
   int Height = kDesignHeight;
   double AngleOffset = kAngleOffset;
+  friend bool operator==(const PictureFrame&, const PictureFrame&) = default;
 };
 
 // What one dial showed.

@@ -11,14 +11,17 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "picture/clock_settings.h"
+#include "picture/damage.h"
 #include "picture/dial.h"
 #include "picture/qt/painter_canvas.h"
 #include "picture/qt/render_picture.h"
@@ -110,6 +113,7 @@ TForm1::TForm1(std::shared_ptr<const UtcClock> clock, QWidget* parent)
   FormCreate();
   SizeToDesign();
   TellSettingChanges();
+  connect(this, &TForm1::SettingsChanged, this, [this] { RefreshSoon(); });
   sinceStart_.start();
   Timer1->start(0);
 }
@@ -265,6 +269,11 @@ void TForm1::FormActivate() {
 
 bool TForm1::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) FormActivate();
+  // The platform's window, once made, tells when it is on the screen.
+  if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show) {
+    if (QWindow* window = windowHandle()) window->installEventFilter(this);
+    FollowExposure();
+  }
   // A window manager frames the window after it is shown, and moves it.
   if (event->type() == QEvent::Move && placed_ && !placedInFrame_ &&
       frameGeometry() != geometry()) {
@@ -275,27 +284,130 @@ bool TForm1::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
-// The timer only asks for a picture; the paint event draws it, and asks
-// coalesce, so no two pictures are ever drawn at once.
+// At a refresh whose picture may be new: the picture of this instant is
+// recorded, and the paint box asked to draw again what changed; then the
+// timer sleeps until the refresh at which the picture next changes. A
+// clock that stood still since the last recording changes nothing. The
+// timer only asks; the paint event draws, and asks coalesce, so no two
+// pictures are ever drawn at once. Off the screen the timer rests.
 void TForm1::Timer1Timer() {
+  if (!OnScreen()) return;
   const RefreshSchedule::Duration now(sinceStart_.nsecsElapsed());
   FollowScreenRefresh(now);
   const RefreshSchedule::Tick tick = schedule_.OnTick(now);
-  if (tick.Paint) PaintBox1->update();
-  Timer1->start(std::chrono::ceil<std::chrono::milliseconds>(tick.Wait));
+  if (tick.Paint) {
+    const PictureKey key = CurrentKey();
+    const Instant instant = clock_->Now();
+    if (!latestKey_ || key != *latestKey_ || instant != latestAt_) {
+      TakePicture(key, instant);
+      ForecastChange(tick.Wait);
+    }
+  }
+  const RefreshSchedule::Duration wait = tick.Wait + (forecast_.Refreshes - 1) * schedule_.Period();
+  Timer1->start(std::chrono::ceil<std::chrono::milliseconds>(wait));
 }
 
 void TForm1::FollowScreenRefresh(RefreshSchedule::Duration now) {
   if (const QScreen* current = screen()) schedule_.SetRefreshRate(current->refreshRate(), now);
 }
 
-// A new bitmap with the whole picture, drawn onto the paint box at (0, 0):
-// the screen only receives finished pictures.
+// A change of the settings shows at the next refresh, whenever the
+// picture would otherwise have changed next.
+void TForm1::RefreshSoon() {
+  forecast_.Refreshes = 1;
+  if (OnScreen()) Timer1->start(0);
+}
+
+bool TForm1::OnScreen() const {
+  const QWindow* window = windowHandle();
+  return window != nullptr && window->isExposed();
+}
+
+// Exposed again, the window's timer takes up the refreshes; hidden,
+// minimised or unmapped, it rests after its next tick.
+void TForm1::FollowExposure() {
+  if (OnScreen() && !Timer1->isActive()) Timer1->start(0);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose) FollowExposure();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+PictureKey TForm1::CurrentKey() const {
+  return {Settings(),
+          {PaintBox1->width(), PaintBox1->height(), AngleOffset},
+          PaintBox1->devicePixelRatioF()};
+}
+
+// The picture of the settings the controls show, at the instant, written
+// down rather than drawn; its corrections go back into the fields and its
+// readings to the screen readers, as any picture's.
+void TForm1::TakePicture(const PictureKey& key, Instant instant) {
+  SummerTime = SummerTimeAt(instant);
+  ClockSettings used = key.Settings;
+  PictureRecorder recorder(metrics_);
+  lastReport_ = PaintClockPicture(recorder, used, key.Frame, instant);
+  std::vector<PictureOp> ops = recorder.TakeOps();
+  ShowChange(ops, key);
+  latest_ = std::move(ops);
+  latestKey_ = key;
+  latestAt_ = instant;
+  ShowCorrections(key.Settings, used);
+  ShowReadings(lastReport_);
+}
+
+// Asks the paint box to draw again the pixels that differ from the last
+// recording: all of them for another key.
+void TForm1::ShowChange(const std::vector<PictureOp>& ops, const PictureKey& key) {
+  if (!latestKey_ || key != *latestKey_) {
+    PaintBox1->update();
+    return;
+  }
+  const double ratio = key.DevicePixelRatio;
+  const std::optional<std::vector<DeviceBox>> changed = ChangedPixels(latest_, ops, ratio);
+  if (!changed) {
+    PaintBox1->update();
+    return;
+  }
+  if (changed->empty()) return;
+  PaintBox1->update(LogicalRegion(*changed, ratio));
+}
+
+// The refresh at which the picture of the settings shown next changes,
+// looked for up to a second ahead.
+void TForm1::ForecastChange(std::chrono::nanoseconds untilNext) {
+  const PictureKey key = *latestKey_;
+  const int horizon = static_cast<int>(std::ceil(schedule_.RefreshRate()));
+  forecast_ =
+      quivendel::ForecastChange(latest_, latestAt_, untilNext, schedule_.Period(), horizon,
+                                [this, &key](Instant instant) { return Recorded(key, instant); });
+}
+
+std::vector<PictureOp> TForm1::Recorded(const PictureKey& key, Instant instant) const {
+  ClockSettings settings = key.Settings;
+  PictureRecorder recorder(metrics_);
+  PaintClockPicture(recorder, settings, key.Frame, instant);
+  return recorder.TakeOps();
+}
+
+// The kept bitmap brought to the last recording, drawn again only where it
+// changed, then onto the paint box, which shows the part the paint asks
+// for. A paint before the first recording, or after the settings, the box's
+// size or its screen changed, records the picture itself; the time moves
+// the picture on at the timer's ticks only, so that every change reaches
+// the screen through the region it changed.
 void TForm1::PaintBox1Paint(TCanvas& canvas) {
-  const QImage bitmap = RenderImage(PaintBox1->size(), PaintBox1->devicePixelRatioF(),
-                                    [this](TCanvas& offScreen) { PaintBox1Paintwmf(offScreen); });
-  if (bitmap.isNull()) return;  // no bitmap of this size; the next refresh tries again
-  canvas.Draw(0, 0, ImageBitmap(bitmap));
+  const PictureKey key = CurrentKey();
+  if (!latestKey_ || key != *latestKey_) TakePicture(key, clock_->Now());
+  const QSize size(latestKey_->Frame.Width, latestKey_->Frame.Height);
+  const bool whole = !keptKey_ || !(*keptKey_ == *latestKey_);
+  if (!kept_.Show(latest_, size, latestKey_->DevicePixelRatio, whole)) {
+    keptKey_.reset();
+    return;  // no bitmap of this size; the next picture tries again
+  }
+  keptKey_ = latestKey_;
+  canvas.Draw(0, 0, ImageBitmap(kept_.Image()));
 }
 
 void TForm1::PaintBox1Paintwmf(TCanvas& canvas) {

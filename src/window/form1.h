@@ -32,9 +32,14 @@
 #include "picture/clock_picture.h"
 #include "picture/clock_settings.h"
 #include "picture/dial.h"
+#include "picture/picture_ops.h"
+#include "picture/qt/font_metrics.h"
+#include "picture/qt/kept_picture.h"
 #include "time/utc_clock.h"
+#include "window/change_forecast.h"
 #include "window/number_field.h"
 #include "window/paint_box.h"
+#include "window/picture_key.h"
 #include "window/placement.h"
 #include "window/refresh_schedule.h"
 
@@ -79,6 +84,7 @@ class TForm1 final : public QMainWindow {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   friend struct TForm1Probe;
@@ -92,6 +98,14 @@ class TForm1 final : public QMainWindow {
   void PlaceOnScreen();
   void Timer1Timer();
   void PaintPicture(TCanvas& canvas, Instant instant);
+  PictureKey CurrentKey() const;
+  void TakePicture(const PictureKey& key, Instant instant);
+  void ShowChange(const std::vector<PictureOp>& ops, const PictureKey& key);
+  void ForecastChange(std::chrono::nanoseconds untilNext);
+  std::vector<PictureOp> Recorded(const PictureKey& key, Instant instant) const;
+  bool OnScreen() const;
+  void FollowExposure();
+  void RefreshSoon();
   SecondDialMode Mode() const;
   void ShowCorrections(const ClockSettings& shown, const ClockSettings& used);
   void ShowReadings(const PictureReport& report);
@@ -114,6 +128,16 @@ class TForm1 final : public QMainWindow {
 
   std::shared_ptr<const UtcClock> clock_;
   RefreshSchedule schedule_;
+  // The picture as last recorded, for the key and instant it was taken
+  // at; the bitmap the paint box shows, brought to it at the next paint;
+  // and the refresh at which the picture next changes.
+  std::vector<PictureOp> latest_;
+  std::optional<PictureKey> latestKey_;
+  Instant latestAt_;
+  KeptPicture kept_;
+  std::optional<PictureKey> keptKey_;
+  ChangeForecast forecast_;
+  const PreparedFontMetrics metrics_;
   QElapsedTimer sinceStart_;  // the schedule's time line
   PictureReport lastReport_;
   std::optional<QPoint> restoredAt_;  // the frame's top-left

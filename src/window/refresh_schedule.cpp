@@ -24,6 +24,10 @@ void RefreshSchedule::SetRefreshRate(double refreshRate, Duration now) {
   painted_ = 0;
 }
 
+RefreshSchedule::Duration RefreshSchedule::Period() const {
+  return Duration(static_cast<std::int64_t>(std::llround(periodNs_)));
+}
+
 std::int64_t RefreshSchedule::RefreshAt(Duration time) const {
   const long double sinceStart = static_cast<long double>((time - start_).count());
   return static_cast<std::int64_t>(std::floor(sinceStart / periodNs_));

@@ -25,6 +25,8 @@ class RefreshSchedule {
   explicit RefreshSchedule(double refreshRate);
 
   double RefreshRate() const { return rate_; }
+  // The time from one refresh to the next.
+  Duration Period() const;
 
   // A new rate counts its refreshes from now on; the refresh now in
   // progress has had its picture. The rate it already has changes nothing.

@@ -263,6 +263,7 @@ class CopyTest : public QObject {
     QCOMPARE(clock_->Reads(), readsBefore + 1);
     clock_->Step(false);
     clock_->Set(copied);
+    QTRY_VERIFY(TForm1Probe::PictureInstant(*form_) == copied);
     const QImage screen =
         Part<QWidget>(*form_, "PaintBox1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(CopiedPng().convertToFormat(QImage::Format_RGB32), screen);

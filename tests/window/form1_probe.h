@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 #include "window/form1.h"
 
@@ -24,6 +25,11 @@ struct TForm1Probe {
   static std::int32_t Direction(const TForm1& form) { return form.Direction; }
   static double AngleOffset(const TForm1& form) { return form.AngleOffset; }
   static const PictureReport& LastReport(const TForm1& form) { return form.lastReport_; }
+  // The instant of the picture last taken, by a tick or a paint.
+  static std::optional<Instant> PictureInstant(const TForm1& form) {
+    if (!form.latestKey_) return std::nullopt;
+    return form.latestAt_;
+  }
 };
 
 }  // namespace quivendel

@@ -151,6 +151,11 @@ class Form1Test : public QObject {
   // bitmap and the canvas.
   QImage Screen() const { return PaintBox()->grab().toImage(); }
 
+  // The clock moves the picture on at the timer's next tick.
+  void AwaitPictureOf(Instant instant) const {
+    QTRY_VERIFY(TForm1Probe::PictureInstant(*form_) == instant);
+  }
+
  private slots:
   void cleanup() { form_.reset(); }
 
@@ -463,12 +468,12 @@ class Form1Test : public QObject {
     Activate();
     QVERIFY(!TForm1Probe::SummerTime(*form_));
     clock_->Set(kSummerNoon);
-    PaintBox()->repaint();
+    AwaitPictureOf(kSummerNoon);
     QCOMPARE(TForm1Probe::LastReport(*form_).First.Label, std::string("MMESZ"));
     QCOMPARE(TForm1Probe::LastReport(*form_).Second->CivilText, std::string("10:00:00"));
     QVERIFY(TForm1Probe::SummerTime(*form_));
     clock_->Set(kWinterNoon);
-    PaintBox()->repaint();
+    AwaitPictureOf(kWinterNoon);
     QCOMPARE(TForm1Probe::LastReport(*form_).First.Label, std::string("MMEZ"));
     QVERIFY(!TForm1Probe::SummerTime(*form_));
   }
@@ -622,7 +627,7 @@ class Form1Test : public QObject {
     QVERIFY(box != nullptr);
     QCOMPARE(box->text(QAccessible::Name), readings);
     clock_->Set(kWinterNoon + 1h);
-    PaintBox()->repaint();
+    AwaitPictureOf(kWinterNoon + 1h);
     QVERIFY(PaintBox()->accessibleName().startsWith(QStringLiteral("MMEZ 54:16:66, 13:00:00")));
   }
 

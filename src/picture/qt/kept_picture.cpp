@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QRegion>
+#include <cmath>
 #include <optional>
 
 #include "picture/damage.h"
@@ -27,6 +28,18 @@ std::vector<QRect> OnImage(const std::vector<DeviceBox>& boxes, const QRect& ima
 }
 
 }  // namespace
+
+QRegion LogicalRegion(const std::vector<DeviceBox>& boxes, qreal devicePixelRatio) {
+  QRegion region;
+  for (const DeviceBox& box : boxes) {
+    const int x1 = static_cast<int>(std::floor(box.X1 / devicePixelRatio));
+    const int y1 = static_cast<int>(std::floor(box.Y1 / devicePixelRatio));
+    const int x2 = static_cast<int>(std::ceil(box.X2 / devicePixelRatio));
+    const int y2 = static_cast<int>(std::ceil(box.Y2 / devicePixelRatio));
+    region += QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+  }
+  return region;
+}
 
 bool KeptPicture::Show(const std::vector<PictureOp>& ops, QSize size, qreal devicePixelRatio,
                        bool whole) {

@@ -5,12 +5,18 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QSize>
 #include <vector>
 
+#include "picture/damage.h"
 #include "picture/picture_ops.h"
 
 namespace quivendel {
+
+// The logical pixels that hold the boxes of device pixels at the device
+// pixel ratio, for asking a widget to draw them again.
+QRegion LogicalRegion(const std::vector<DeviceBox>& boxes, qreal devicePixelRatio);
 
 class KeptPicture {
  public:
