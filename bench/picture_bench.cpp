@@ -6,10 +6,12 @@
 
 #include "picture/clock_picture.h"
 #include "picture/clock_settings.h"
+#include "picture/damage.h"
 #include "picture/gdi/enhanced_metafile.h"
 #include "picture/null_canvas.h"
 #include "picture/picture_ops.h"
 #include "picture/qt/font_metrics.h"
+#include "picture/qt/kept_picture.h"
 #include "picture/qt/render_picture.h"
 #include "time/utc_clock.h"
 
@@ -89,6 +91,32 @@ void BM_PictureRecorded(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PictureRecorded)->Unit(benchmark::kMicrosecond);
+
+// A running window's work at a refresh at the defaults: the picture of
+// the refresh's instant recorded, what changed against the last one, and
+// the kept bitmap drawn again there; the forecast of the next change
+// records once more.
+void BM_RefreshDrawnInParts(benchmark::State& state) {
+  Picture picture("100", "100");
+  const PreparedFontMetrics metrics;
+  const auto record = [&](Instant at) {
+    PictureRecorder recorder(metrics);
+    ClockSettings settings;
+    PaintClockPicture(recorder, settings, {}, at);
+    return recorder.TakeOps();
+  };
+  KeptPicture kept;
+  Instant at = kNoon;
+  kept.Show(record(at), kWindowPicture, 1, true);
+  for (auto _ : state) {
+    at += std::chrono::milliseconds(17);
+    const std::vector<PictureOp> ops = record(at);
+    benchmark::DoNotOptimize(ChangedPixels(kept.Ops(), ops, 1));
+    kept.Show(ops, kWindowPicture, 1, false);
+    benchmark::DoNotOptimize(record(at + std::chrono::milliseconds(17)));
+  }
+}
+BENCHMARK(BM_RefreshDrawnInParts)->Unit(benchmark::kMicrosecond);
 
 void BM_RecordSvg(benchmark::State& state) {
   Picture picture("100", "100");

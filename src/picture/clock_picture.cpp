@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
 #include <string_view>
 
 #include "picture/dial.h"
@@ -58,10 +59,10 @@ int SecondDialX(const PictureFrame& frame) {
 
 // Both dials share the centre height and the radius that the first dial's
 // half of the picture allows; small pictures give a radius of zero or less.
-DialInputs LayOut(TCanvas& canvas, const DayDivision& division, const ClockSettings& settings,
+DialInputs LayOut(TCanvas* canvas, const DayDivision& division, const ClockSettings& settings,
                   const PictureFrame& frame) {
   DialInputs dial;
-  dial.Canvas = &canvas;
+  dial.Canvas = canvas;
   dial.Division = division;
   dial.cy = frame.Height / 2;
   dial.R = std::min(dial.cy - kDialMargin, FirstDialX(settings, frame) - kDialMargin);
@@ -70,67 +71,98 @@ DialInputs LayOut(TCanvas& canvas, const DayDivision& division, const ClockSetti
   return dial;
 }
 
-DialReport ReportOf(std::string_view label, const ClockReading& reading,
-                    const DayDivision& division) {
-  return {std::string(label), DivisionText(reading, division), CivilText(reading)};
+DialReport ReportOf(std::string_view label, const DialShows& shows) {
+  return {std::string(label), shows.DivisionText, shows.CivilText};
 }
 
 const char* FirstLabel(const CentralEuropeanTime& time) {
   return time.SummerTime ? "MMESZ" : "MMEZ";
 }
 
+// The picture's dials, laid out and set to their readings, before anything
+// is drawn; the settings' texts corrected as the picture reads them.
+struct Dials {
+  DayDivision Division;
+  CentralEuropeanTime Time;
+  DialInputs First;
+  int FirstX = 0;
+  std::optional<DialInputs> Second;
+  int SecondX = 0;
+};
+
+Dials PlanDials(TCanvas* canvas, ClockSettings& settings, const PictureFrame& frame,
+                Instant instant) {
+  Dials dials;
+  dials.Division = ReadDivision(settings);
+  dials.Time = CentralEuropeanTimeAt(instant);
+  dials.First = LayOut(canvas, dials.Division, settings, frame);
+  dials.First.Reading = ReadClock(TimeOfDayValue(dials.Time.Wall.MillisecondOfDay), dials.Division);
+  dials.FirstX = FirstDialX(settings, frame);
+  if (settings.SecondDialShown) {
+    DialInputs second = dials.First;
+    const ClockValue value = SecondDialValue(dials.Time, settings.Mode, settings.Laenge);
+    second.Reading = ReadClock(value, dials.Division);
+    dials.Second = second;
+    dials.SecondX = SecondDialX(frame);
+  }
+  return dials;
+}
+
+PictureShows ShowsOf(const Dials& dials, const ClockSettings& settings) {
+  PictureShows shows;
+  shows.Dials.push_back(WhatDialShows(dials.First, dials.FirstX));
+  shows.Report.First = ReportOf(FirstLabel(dials.Time), shows.Dials.back());
+  if (dials.Second) {
+    shows.Dials.push_back(WhatDialShows(*dials.Second, dials.SecondX));
+    shows.Report.Second = ReportOf(NamesOf(settings.Mode).Label, shows.Dials.back());
+  }
+  return shows;
+}
+
 // The second dial in the font the first one started with, outlined in the
-// colour the first dial's hands left, for the first dial's time; then its
-// label at the top right.
-DialReport PaintSecondDial(DialInputs dial, ClockSettings& settings, const PictureFrame& frame,
-                           const CentralEuropeanTime& time) {
-  TCanvas& canvas = *dial.Canvas;
+// colour the first dial's hands left; then its label at the top right.
+void PaintSecondDial(const Dials& dials, const ClockSettings& settings, const PictureFrame& frame) {
+  TCanvas& canvas = *dials.Second->Canvas;
   canvas.SetFontColor(clBlack);
   canvas.SetFontSize(kDialFontSize);
   canvas.SetFontBold(true);
   canvas.SetBrushColor(clWhite);
   canvas.SetPenColor(kHandColor);
-  const ClockValue value = SecondDialValue(time, settings.Mode, settings.Laenge);
-  dial.Reading = ReadClock(value, dial.Division);
-  DrawDial(dial, SecondDialX(frame));
+  DrawDial(*dials.Second, dials.SecondX);
 
   canvas.SetBrushStyle(TBrushStyle::bsClear);
   const std::string_view label = NamesOf(settings.Mode).Label;
   if (settings.LabelsShown) {
     canvas.TextOut(frame.Width - canvas.TextWidth(label) - kLabelMargin, kLabelMargin, label);
   }
-  return ReportOf(label, dial.Reading, dial.Division);
 }
 
 }  // namespace
+
+PictureShows WhatPictureShows(ClockSettings& settings, const PictureFrame& frame, Instant instant) {
+  [[maybe_unused]] const bool extended = EnsureExtendedPrecision();
+  assert(extended);
+  return ShowsOf(PlanDials(nullptr, settings, frame, instant), settings);
+}
 
 PictureReport PaintClockPicture(TCanvas& canvas, ClockSettings& settings, const PictureFrame& frame,
                                 Instant instant) {
   // Whichever thread draws, it computes with the 64-bit significand.
   [[maybe_unused]] const bool extended = EnsureExtendedPrecision();
   assert(extended);
-  const DayDivision division = ReadDivision(settings);
+  const Dials dials = PlanDials(&canvas, settings, frame, instant);
   TakeDialFont(canvas);
   PaintBackground(canvas, frame.Width, frame.Height);
-
-  const CentralEuropeanTime time = CentralEuropeanTimeAt(instant);
-  DialInputs dial = LayOut(canvas, division, settings, frame);
-  dial.Reading = ReadClock(TimeOfDayValue(time.Wall.MillisecondOfDay), division);
-  DrawDial(dial, FirstDialX(settings, frame));
-
-  PictureReport report;
-  if (settings.SecondDialShown) {
-    report.Second = PaintSecondDial(dial, settings, frame, time);
-  }
+  DrawDial(dials.First, dials.FirstX);
+  if (dials.Second) PaintSecondDial(dials, settings, frame);
 
   // The labels take the font the last dial left: Verdana 16 pt bold red.
   canvas.SetBrushStyle(TBrushStyle::bsClear);
-  const char* label = FirstLabel(time);
+  const char* label = FirstLabel(dials.Time);
   if (settings.LabelsShown) {
     canvas.TextOut(kLabelMargin, kLabelMargin, label);
   }
-  report.First = ReportOf(label, dial.Reading, division);
-  return report;
+  return ShowsOf(dials, settings).Report;
 }
 
 }  // namespace quivendel

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "picture/canvas.h"
 #include "picture/clock_settings.h"
@@ -37,7 +38,21 @@ struct DialReport {
 struct PictureReport {
   DialReport First;
   std::optional<DialReport> Second;
+  friend bool operator==(const PictureReport&, const PictureReport&) = default;
 };
+
+// Everything the passing time changes in a picture of given settings and
+// frame: the labels and readings of its dials and where their hands end.
+// Two pictures of one settings and frame that show the same are the same.
+struct PictureShows {
+  PictureReport Report;
+  std::vector<DialShows> Dials;  // the first dial's, then the second's if shown
+  friend bool operator==(const PictureShows&, const PictureShows&) = default;
+};
+
+// What the picture of the instant shows, worked out without drawing; the
+// settings' texts corrected as the picture corrects them.
+PictureShows WhatPictureShows(ClockSettings& settings, const PictureFrame& frame, Instant instant);
 
 // Draws the picture of the instant on the canvas and tells what its dials
 // showed: the first dial its Central European Time, labelled MMESZ exactly

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
 
 namespace quivendel {
 namespace {
@@ -13,7 +16,7 @@ constexpr double kEdgeReach = 2;
 // (accents, bold strokes at the cell's edge).
 constexpr double kGlyphReachPerHeight = 0.25;
 // Length of the pieces of a line, in device pixels.
-constexpr double kLinePiece = 32;
+constexpr double kLinePiece = 48;
 
 // Coordinates this far out are as good as infinitely far, and their boxes
 // still convert to int.
@@ -56,7 +59,7 @@ bool VisitLineFootprint(const PictureOp& op, double ratio, BoxVisitor box) {
   const double x2 = (op.P2.X + 0.5) * ratio;
   const double y2 = (op.P2.Y + 0.5) * ratio;
   const double reach = std::max(op.Pen.Width * ratio, 1.0) / 2 + kEdgeReach;
-  const double length = std::hypot(x2 - x1, y2 - y1);
+  const double length = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
   const int pieces = std::clamp(static_cast<int>(std::ceil(length / kLinePiece)), 1, 1 << 16);
   for (int i = 0; i < pieces; ++i) {
     const double from = static_cast<double>(i) / pieces;
@@ -105,7 +108,7 @@ std::optional<std::vector<DeviceBox>> ChangedPixels(const std::vector<PictureOp>
     AppendFootprint(before[i], devicePixelRatio, changed);
     AppendFootprint(after[i], devicePixelRatio, changed);
   }
-  return changed;
+  return Coarsened(std::move(changed), kMostChangedBoxes);
 }
 
 bool Touches(const PictureOp& op, double devicePixelRatio, const std::vector<DeviceBox>& boxes) {
@@ -113,6 +116,93 @@ bool Touches(const PictureOp& op, double devicePixelRatio, const std::vector<Dev
     return std::any_of(boxes.begin(), boxes.end(),
                        [&part](const DeviceBox& box) { return part.Meets(box); });
   });
+}
+
+namespace {
+
+std::int64_t AreaOf(const DeviceBox& box) {
+  return std::int64_t{box.X2 - box.X1} * (box.Y2 - box.Y1);
+}
+
+// The pixels two boxes share; an empty box when they share none.
+DeviceBox Overlap(const DeviceBox& a, const DeviceBox& b) {
+  if (!a.Meets(b)) return {};
+  return {std::max(a.X1, b.X1), std::max(a.Y1, b.Y1), std::min(a.X2, b.X2), std::min(a.Y2, b.Y2)};
+}
+
+DeviceBox Union(const DeviceBox& a, const DeviceBox& b) {
+  return {std::min(a.X1, b.X1), std::min(a.Y1, b.Y1), std::max(a.X2, b.X2), std::max(a.Y2, b.Y2)};
+}
+
+}  // namespace
+
+std::vector<DeviceBox> Coarsened(std::vector<DeviceBox> boxes, std::size_t most) {
+  std::erase_if(boxes, [](const DeviceBox& box) { return box.Empty(); });
+  most = std::max<std::size_t>(most, 1);
+  while (boxes.size() > most) {
+    std::size_t bestI = 0;
+    std::size_t bestJ = 1;
+    std::int64_t bestCost = std::numeric_limits<std::int64_t>::max();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const std::int64_t cost = AreaOf(Union(boxes[i], boxes[j])) - AreaOf(boxes[i]) -
+                                  AreaOf(boxes[j]) + AreaOf(Overlap(boxes[i], boxes[j]));
+        if (cost < bestCost) {
+          bestCost = cost;
+          bestI = i;
+          bestJ = j;
+        }
+      }
+    }
+    boxes[bestI] = Union(boxes[bestI], boxes[bestJ]);
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bestJ));
+  }
+  return boxes;
+}
+
+DeviceBox Bounds(const PictureOp& op, double devicePixelRatio) {
+  DeviceBox bounds;
+  bool first = true;
+  VisitFootprint(op, devicePixelRatio, [&](const DeviceBox& part) {
+    if (first) {
+      bounds = part;
+      first = false;
+    } else {
+      bounds = {std::min(bounds.X1, part.X1), std::min(bounds.Y1, part.Y1),
+                std::max(bounds.X2, part.X2), std::max(bounds.Y2, part.Y2)};
+    }
+    return false;
+  });
+  return bounds;
+}
+
+// A line's path grown by its reach: the box of all its pieces, without
+// working them out.
+DeviceBox LineBounds(const PictureOp& op, double ratio) {
+  const double reach = std::max(op.Pen.Width * ratio, 1.0) / 2 + kEdgeReach;
+  return Grown((op.P1.X + 0.5) * ratio, (op.P1.Y + 0.5) * ratio, (op.P2.X + 0.5) * ratio,
+               (op.P2.Y + 0.5) * ratio, 1, reach);
+}
+
+Footprints::Footprints(const std::vector<PictureOp>& ops, double devicePixelRatio)
+    : ops_(ops), ratio_(devicePixelRatio) {
+  bounds_.reserve(ops.size());
+  for (const PictureOp& op : ops) {
+    bounds_.push_back(op.What == PictureOp::Kind::Line ? LineBounds(op, ratio_)
+                                                       : Bounds(op, ratio_));
+  }
+}
+
+bool Footprints::Touches(std::size_t op, const DeviceBox& box) const {
+  if (!bounds_[op].Meets(box)) return false;
+  if (ops_[op].What != PictureOp::Kind::Line) return true;
+  return VisitLineFootprint(ops_[op], ratio_,
+                            [&box](const DeviceBox& part) { return part.Meets(box); });
+}
+
+bool Footprints::Touches(std::size_t op, const std::vector<DeviceBox>& boxes) const {
+  return std::any_of(boxes.begin(), boxes.end(),
+                     [&](const DeviceBox& box) { return Touches(op, box); });
 }
 
 }  // namespace quivendel

@@ -4,6 +4,8 @@
 // that is not whole maps logical boxes to fractions of device pixels.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -25,6 +27,11 @@ struct DeviceBox {
   friend bool operator==(const DeviceBox&, const DeviceBox&) = default;
 };
 
+// How many boxes a refresh draws again and sends to the screen at most: in
+// the running window's measurements, fewer and larger boxes cost more, many
+// small ones no less.
+inline constexpr std::size_t kMostChangedBoxes = 6;
+
 // Boxes that hold every device pixel the operation can touch when drawn
 // at the device pixel ratio: one box for a shape or a text, a chain of
 // short boxes along a line, so that a long slanted line claims little
@@ -32,7 +39,8 @@ struct DeviceBox {
 void AppendFootprint(const PictureOp& op, double devicePixelRatio, std::vector<DeviceBox>& boxes);
 
 // The pixels that may differ between two recordings of one layout: the
-// footprints of every operation that changed, before and after. Nothing
+// footprints of every operation that changed, before and after, in a few
+// boxes. Nothing
 // when the recordings are the same; no answer when they are not of one
 // layout (a different number or kind of operations), which only a whole
 // new picture can follow.
@@ -40,7 +48,31 @@ std::optional<std::vector<DeviceBox>> ChangedPixels(const std::vector<PictureOp>
                                                     const std::vector<PictureOp>& after,
                                                     double devicePixelRatio);
 
+// At most `most` boxes that hold all of the given ones, each time the two
+// merged whose common box adds the fewest pixels to what they hold. Fewer boxes cost less to draw
+// and to send to the screen, each one adds a fixed cost; a few more pixels in them cost little.
+std::vector<DeviceBox> Coarsened(std::vector<DeviceBox> boxes, std::size_t most);
+
 // Whether the operation can touch any of the boxes.
 bool Touches(const PictureOp& op, double devicePixelRatio, const std::vector<DeviceBox>& boxes);
+
+// The one box that holds the operation's whole footprint.
+DeviceBox Bounds(const PictureOp& op, double devicePixelRatio);
+
+// The footprints of a recording's operations, for the many questions a
+// refresh asks of them: each operation's bounds worked out once, a line's
+// pieces only for boxes within its bounds. Holds on to the operations.
+class Footprints {
+ public:
+  Footprints(const std::vector<PictureOp>& ops, double devicePixelRatio);
+  // Whether operation `op` can touch the box, or any of the boxes.
+  bool Touches(std::size_t op, const DeviceBox& box) const;
+  bool Touches(std::size_t op, const std::vector<DeviceBox>& boxes) const;
+
+ private:
+  const std::vector<PictureOp>& ops_;
+  double ratio_;
+  std::vector<DeviceBox> bounds_;  // each operation's whole
+};
 
 }  // namespace quivendel

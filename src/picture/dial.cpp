@@ -144,10 +144,6 @@ TPoint RingPixel(const DialFrame& dial, long double f, RingPoint p) {
   return {dial.cx + RoundToInt(f * p.x), dial.cy - RoundToInt(f * p.y) * dial.Direction};
 }
 
-TPoint HandEnd(const DialFrame& dial, HandOffset offset) {
-  return {dial.cx + offset.x, dial.cy + dial.Direction * offset.y};
-}
-
 void DrawLine(TCanvas& canvas, TPoint from, TPoint to) {
   DrawLine(canvas, from.X, from.Y, to.X, to.Y);
 }
@@ -210,38 +206,36 @@ void DrawHourMarks(const DialFrame& dial, const DayDivision& division) {
 
 // The hour hand moves once per division minute, the minute hand once per
 // division second, the second hand continuously.
-HandOffsets HandOffsetsOf(const DialFrame& dial, const DivisionSplit& split, double fineSecond,
+HandOffsets HandOffsetsOf(int R, double angleOffset, const DivisionSplit& split, double fineSecond,
                           const DayDivision& division) {
   const int g = division.Base;
   const int h = division.DayHours;
   const long double hourAngle = static_cast<long double>(2 * split.DivHour) / h * kPi +
                                 static_cast<long double>(2 * split.DivMinute) / h * kPi / g +
-                                dial.AngleOffset;
+                                angleOffset;
   const long double minuteAngle = static_cast<long double>(2 * split.DivMinute) / g * kPi +
                                   static_cast<long double>(2 * split.DivSecond) / g * kPi / g +
-                                  dial.AngleOffset;
-  const long double secondAngle =
-      static_cast<long double>(fineSecond) * 2 / g * kPi + dial.AngleOffset;
+                                  angleOffset;
+  const long double secondAngle = static_cast<long double>(fineSecond) * 2 / g * kPi + angleOffset;
   const SineCosine hour = SinCos(hourAngle);
   const SineCosine minute = SinCos(minuteAngle);
   const SineCosine second = SinCos(secondAngle);
   return {
-      {RoundToInt(hour.Sin * kHourHandLength * dial.R),
-       RoundToInt(hour.Cos * kHourHandLength * dial.R)},
-      {RoundToInt(minute.Sin * dial.R), RoundToInt(minute.Cos * dial.R)},
-      {RoundToInt(second.Sin * dial.R), RoundToInt(second.Cos * dial.R)},
+      {RoundToInt(hour.Sin * kHourHandLength * R), RoundToInt(hour.Cos * kHourHandLength * R)},
+      {RoundToInt(minute.Sin * R), RoundToInt(minute.Cos * R)},
+      {RoundToInt(second.Sin * R), RoundToInt(second.Cos * R)},
   };
 }
 
-// Hour and minute hands 3 px wide, the second hand 1 px.
-void DrawHands(const DialFrame& dial, const HandOffsets& hands) {
+// Hour and minute hands 3 px wide, the second hand 1 px, all blue.
+void DrawHands(const DialFrame& dial, const std::array<TPoint, 3>& ends) {
   const TPoint centre{dial.cx, dial.cy};
   dial.Canvas.SetPenColor(kHandColor);
   dial.Canvas.SetPenWidth(kHandPenWidth);
-  DrawLine(dial.Canvas, centre, HandEnd(dial, hands.Hour));
-  DrawLine(dial.Canvas, centre, HandEnd(dial, hands.Minute));
+  DrawLine(dial.Canvas, centre, ends[0]);
+  DrawLine(dial.Canvas, centre, ends[1]);
   dial.Canvas.SetPenWidth(kThinPenWidth);
-  DrawLine(dial.Canvas, centre, HandEnd(dial, hands.Second));
+  DrawLine(dial.Canvas, centre, ends[2]);
 }
 
 // A solid disc over the hands' common end.
@@ -267,19 +261,30 @@ void DrawLine(TCanvas& canvas, int x1, int y1, int x2, int y2) {
   canvas.LineTo(x2, y2);
 }
 
-void DrawDial(const DialInputs& inputs, std::int32_t cx) {
-  const DialFrame dial{*inputs.Canvas,    cx, inputs.cy, inputs.R, inputs.Direction,
-                       inputs.AngleOffset};
+DialShows WhatDialShows(const DialInputs& inputs, std::int32_t cx) {
   const DayDivision& division = inputs.Division;
   const DivisionSplit split = SplitUnits(inputs.Reading.Units, division.Base);
   const ClockReading reading = SplitReading(inputs.Reading, split);
+  const HandOffsets hands =
+      HandOffsetsOf(inputs.R, inputs.AngleOffset, split, FineSecond(reading, division), division);
+  const auto end = [&](HandOffset offset) {
+    return TPoint{cx + offset.x, inputs.cy + inputs.Direction * offset.y};
+  };
+  return {DivisionText(reading, division),
+          CivilText(reading),
+          {end(hands.Hour), end(hands.Minute), end(hands.Second)}};
+}
 
+void DrawDial(const DialInputs& inputs, std::int32_t cx) {
+  const DialFrame dial{*inputs.Canvas,    cx, inputs.cy, inputs.R, inputs.Direction,
+                       inputs.AngleOffset};
+  const DialShows shows = WhatDialShows(inputs, cx);
   DrawFace(dial);
-  DrawTexts(dial, DivisionText(reading, division), CivilText(reading));
+  DrawTexts(dial, shows.DivisionText, shows.CivilText);
   TakeMarkingTools(dial.Canvas);
-  DrawMinuteMarks(dial, division.Base);
-  DrawHourMarks(dial, division);
-  DrawHands(dial, HandOffsetsOf(dial, split, FineSecond(reading, division), division));
+  DrawMinuteMarks(dial, inputs.Division.Base);
+  DrawHourMarks(dial, inputs.Division);
+  DrawHands(dial, shows.HandEnds);
   DrawHub(dial);
 }
 

@@ -2,8 +2,10 @@
 // hands and the hub, for one reading.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
+#include <string>
 
 #include "picture/canvas.h"
 #include "time/clock_reading.h"
@@ -28,6 +30,18 @@ struct DialInputs {
   std::int32_t Direction = 1;  // +1 counter-clockwise, -1 clockwise
   double AngleOffset = kAngleOffset;
 };
+
+// What a dial shows at its reading: its two texts and where its hour,
+// minute and second hands end. The passing time changes nothing else.
+struct DialShows {
+  std::string DivisionText;
+  std::string CivilText;
+  std::array<TPoint, 3> HandEnds;  // hour, minute, second
+  friend bool operator==(const DialShows&, const DialShows&) = default;
+};
+
+// What the dial centred at (cx, inputs.cy) shows; draws nothing.
+DialShows WhatDialShows(const DialInputs& inputs, std::int32_t cx);
 
 // MoveTo (x1, y1), then LineTo (x2, y2).
 void DrawLine(TCanvas& canvas, int x1, int y1, int x2, int y2);

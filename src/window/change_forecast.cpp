@@ -4,14 +4,14 @@
 
 namespace quivendel {
 
-ChangeForecast ForecastChange(const std::vector<PictureOp>& shown, Instant now,
-                              std::chrono::nanoseconds untilNext, std::chrono::nanoseconds period,
-                              int horizon, const RecordAt& recordAt) {
+ChangeForecast ForecastChange(Instant now, std::chrono::nanoseconds untilNext,
+                              std::chrono::nanoseconds period, int horizon,
+                              const DiffersAt& differsAt) {
   horizon = std::max(horizon, 1);
   for (int refresh = 1; refresh <= horizon; ++refresh) {
     const auto begins = untilNext + (refresh - 1) * period;
     const Instant shows = now + std::chrono::floor<std::chrono::milliseconds>(begins);
-    if (recordAt(shows) != shown) return {refresh, true};
+    if (differsAt(shows)) return {refresh, true};
   }
   return {horizon, false};
 }

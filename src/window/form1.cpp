@@ -299,7 +299,12 @@ void TForm1::Timer1Timer() {
     const PictureKey key = CurrentKey();
     const Instant instant = clock_->Now();
     if (!latestKey_ || key != *latestKey_ || instant != latestAt_) {
-      TakePicture(key, instant);
+      const PictureShows shows = WhatShows(key, instant);
+      if (!latestKey_ || key != *latestKey_ || shows != latestShows_) {
+        TakePicture(key, instant);
+      } else {
+        latestAt_ = instant;  // the same picture
+      }
       ForecastChange(tick.Wait);
     }
   }
@@ -351,6 +356,7 @@ void TForm1::TakePicture(const PictureKey& key, Instant instant) {
   std::vector<PictureOp> ops = recorder.TakeOps();
   ShowChange(ops, key);
   latest_ = std::move(ops);
+  latestShows_ = WhatShows(key, instant);
   latestKey_ = key;
   latestAt_ = instant;
   ShowCorrections(key.Settings, used);
@@ -358,20 +364,19 @@ void TForm1::TakePicture(const PictureKey& key, Instant instant) {
 }
 
 // Asks the paint box to draw again the pixels that differ from the last
-// recording: all of them for another key.
+// recording: all of them for another key. The boxes gather until the next
+// paint brings the kept bitmap up to date.
 void TForm1::ShowChange(const std::vector<PictureOp>& ops, const PictureKey& key) {
-  if (!latestKey_ || key != *latestKey_) {
-    PaintBox1->update();
-    return;
-  }
-  const double ratio = key.DevicePixelRatio;
-  const std::optional<std::vector<DeviceBox>> changed = ChangedPixels(latest_, ops, ratio);
+  std::optional<std::vector<DeviceBox>> changed;
+  if (latestKey_ && key == *latestKey_) changed = ChangedPixels(latest_, ops, key.DevicePixelRatio);
   if (!changed) {
+    pendingKnown_ = false;
     PaintBox1->update();
     return;
   }
   if (changed->empty()) return;
-  PaintBox1->update(LogicalRegion(*changed, ratio));
+  pending_.insert(pending_.end(), changed->begin(), changed->end());
+  PaintBox1->update(LogicalRegion(*changed, key.DevicePixelRatio));
 }
 
 // The refresh at which the picture of the settings shown next changes,
@@ -379,16 +384,14 @@ void TForm1::ShowChange(const std::vector<PictureOp>& ops, const PictureKey& key
 void TForm1::ForecastChange(std::chrono::nanoseconds untilNext) {
   const PictureKey key = *latestKey_;
   const int horizon = static_cast<int>(std::ceil(schedule_.RefreshRate()));
-  forecast_ =
-      quivendel::ForecastChange(latest_, latestAt_, untilNext, schedule_.Period(), horizon,
-                                [this, &key](Instant instant) { return Recorded(key, instant); });
+  forecast_ = quivendel::ForecastChange(
+      latestAt_, untilNext, schedule_.Period(), horizon,
+      [this, &key](Instant instant) { return WhatShows(key, instant) != latestShows_; });
 }
 
-std::vector<PictureOp> TForm1::Recorded(const PictureKey& key, Instant instant) const {
+PictureShows TForm1::WhatShows(const PictureKey& key, Instant instant) const {
   ClockSettings settings = key.Settings;
-  PictureRecorder recorder(metrics_);
-  PaintClockPicture(recorder, settings, key.Frame, instant);
-  return recorder.TakeOps();
+  return WhatPictureShows(settings, key.Frame, instant);
 }
 
 // The kept bitmap brought to the last recording, drawn again only where it
@@ -401,11 +404,15 @@ void TForm1::PaintBox1Paint(TCanvas& canvas) {
   const PictureKey key = CurrentKey();
   if (!latestKey_ || key != *latestKey_) TakePicture(key, clock_->Now());
   const QSize size(latestKey_->Frame.Width, latestKey_->Frame.Height);
-  const bool whole = !keptKey_ || !(*keptKey_ == *latestKey_);
-  if (!kept_.Show(latest_, size, latestKey_->DevicePixelRatio, whole)) {
+  if (keptKey_ && *keptKey_ == *latestKey_ && pendingKnown_) {
+    kept_.ShowChanges(latest_, Coarsened(std::move(pending_), kMostChangedBoxes));
+  } else if (!kept_.Show(latest_, size, latestKey_->DevicePixelRatio, true)) {
     keptKey_.reset();
+    pendingKnown_ = false;
     return;  // no bitmap of this size; the next picture tries again
   }
+  pending_.clear();
+  pendingKnown_ = true;
   keptKey_ = latestKey_;
   canvas.Draw(0, 0, ImageBitmap(kept_.Image()));
 }

@@ -102,7 +102,7 @@ class TForm1 final : public QMainWindow {
   void TakePicture(const PictureKey& key, Instant instant);
   void ShowChange(const std::vector<PictureOp>& ops, const PictureKey& key);
   void ForecastChange(std::chrono::nanoseconds untilNext);
-  std::vector<PictureOp> Recorded(const PictureKey& key, Instant instant) const;
+  PictureShows WhatShows(const PictureKey& key, Instant instant) const;
   bool OnScreen() const;
   void FollowExposure();
   void RefreshSoon();
@@ -128,14 +128,19 @@ class TForm1 final : public QMainWindow {
 
   std::shared_ptr<const UtcClock> clock_;
   RefreshSchedule schedule_;
-  // The picture as last recorded, for the key and instant it was taken
-  // at; the bitmap the paint box shows, brought to it at the next paint;
+  // The picture as last recorded, for the key and instant it was taken at,
+  // and what it shows; the bitmap the paint box shows, brought to it at the next paint;
   // and the refresh at which the picture next changes.
   std::vector<PictureOp> latest_;
   std::optional<PictureKey> latestKey_;
   Instant latestAt_;
+  PictureShows latestShows_;
   KeptPicture kept_;
   std::optional<PictureKey> keptKey_;
+  // The boxes that hold every pixel in which the last recording differs
+  // from the kept bitmap, when known.
+  std::vector<DeviceBox> pending_;
+  bool pendingKnown_ = false;
   ChangeForecast forecast_;
   const PreparedFontMetrics metrics_;
   QElapsedTimer sinceStart_;  // the schedule's time line

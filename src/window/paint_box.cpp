@@ -1,5 +1,6 @@
 #include "window/paint_box.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "picture/qt/painter_canvas.h"
@@ -20,9 +21,12 @@ QSize TPaintBox::sizeHint() const {
   return {kPaintBoxWidth, kPaintBoxHeight};
 }
 
-void TPaintBox::paintEvent(QPaintEvent* /*event*/) {
+void TPaintBox::paintEvent(QPaintEvent* event) {
   if (!onPaint_) return;
   QPainter painter(this);
+  // The part to paint, as the painter's own clip, so that the canvas draws
+  // its bitmap there only.
+  painter.setClipRegion(event->region());
   PainterCanvas canvas(painter);
   onPaint_(canvas);
 }

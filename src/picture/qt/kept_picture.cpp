@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QRegion>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "picture/damage.h"
@@ -27,6 +29,40 @@ std::vector<QRect> OnImage(const std::vector<DeviceBox>& boxes, const QRect& ima
   return {region.begin(), region.end()};
 }
 
+// Shapes this large in both directions, in logical pixels, go into the
+// underlay: the background and the faces, not the hubs.
+constexpr int kUnderlaySide = 48;
+
+bool IsUnderlay(const PictureOp& op) {
+  if (op.What != PictureOp::Kind::Rectangle && op.What != PictureOp::Kind::Ellipse) return false;
+  return std::abs(op.P2.X - op.P1.X) >= kUnderlaySide &&
+         std::abs(op.P2.Y - op.P1.Y) >= kUnderlaySide;
+}
+
+// The device pixels of the box, copied from one image to another of the
+// same size and format.
+void CopyPixels(const QImage& from, QImage& to, const QRect& box) {
+  const qsizetype bytes = qsizetype{box.width()} * 4;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    std::memcpy(to.scanLine(y) + qsizetype{box.left()} * 4,
+                from.constScanLine(y) + qsizetype{box.left()} * 4, static_cast<size_t>(bytes));
+  }
+}
+
+template <typename Pick>
+void ReplayInto(QImage& image, const std::vector<QRect>& boxes, const std::vector<PictureOp>& ops,
+                const Footprints& footprints, Pick pick) {
+  if (boxes.empty()) return;
+  std::vector<DeviceBox> region;
+  region.reserve(boxes.size());
+  for (const QRect& box : boxes) region.push_back(ToDeviceBox(box));
+  QPainter painter(&image);
+  PainterCanvas canvas(painter, boxes);
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    if (pick(ops[i]) && footprints.Touches(i, region)) Replay(ops[i], canvas);
+  }
+}
+
 }  // namespace
 
 QRegion LogicalRegion(const std::vector<DeviceBox>& boxes, qreal devicePixelRatio) {
@@ -48,30 +84,56 @@ bool KeptPicture::Show(const std::vector<PictureOp>& ops, QSize size, qreal devi
   if (whole || !sameBitmap) return DrawWhole(ops, size, devicePixelRatio);
   const std::optional<std::vector<DeviceBox>> changed = ChangedPixels(ops_, ops, devicePixelRatio);
   if (!changed) return DrawWhole(ops, size, devicePixelRatio);
-  const std::vector<QRect> boxes = OnImage(*changed, image_.rect());
-  if (!boxes.empty()) DrawChanged(ops, boxes);
-  ops_ = ops;
+  ShowChanges(ops, *changed);
   return true;
 }
 
+void KeptPicture::ShowChanges(const std::vector<PictureOp>& ops,
+                              const std::vector<DeviceBox>& changed) {
+  const std::vector<QRect> boxes = OnImage(changed, image_.rect());
+  if (!boxes.empty()) DrawChanged(ops, boxes);
+  ops_ = ops;
+}
+
 bool KeptPicture::DrawWhole(const std::vector<PictureOp>& ops, QSize size, qreal devicePixelRatio) {
-  image_ = RenderImage(size, devicePixelRatio, [&ops](TCanvas& canvas) {
-    for (const PictureOp& op : ops) Replay(op, canvas);
-  });
+  const auto draw = [&ops](bool underlayOnly) {
+    return [&ops, underlayOnly](TCanvas& canvas) {
+      for (const PictureOp& op : ops) {
+        if (!underlayOnly || IsUnderlay(op)) Replay(op, canvas);
+      }
+    };
+  };
+  image_ = RenderImage(size, devicePixelRatio, draw(false));
+  underlay_ = image_.isNull() ? QImage() : RenderImage(size, devicePixelRatio, draw(true));
+  if (underlay_.isNull()) image_ = QImage();
   ops_ = image_.isNull() ? std::vector<PictureOp>{} : ops;
   return !image_.isNull();
 }
 
-void KeptPicture::DrawChanged(const std::vector<PictureOp>& ops, const std::vector<QRect>& boxes) {
-  std::vector<DeviceBox> region;
-  region.reserve(boxes.size());
-  for (const QRect& box : boxes) region.push_back(ToDeviceBox(box));
-  const qreal ratio = image_.devicePixelRatio();
-  QPainter painter(&image_);
-  PainterCanvas canvas(painter, boxes);
-  for (const PictureOp& op : ops) {
-    if (Touches(op, ratio, region)) Replay(op, canvas);
+bool KeptPicture::UnderlayServes(const std::vector<PictureOp>& ops, const Footprints& footprints,
+                                 const DeviceBox& box) const {
+  bool otherSeen = false;
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    if (!footprints.Touches(i, box)) continue;
+    if (!IsUnderlay(ops[i])) {
+      otherSeen = true;
+    } else if (otherSeen) {
+      return false;
+    }
   }
+  return true;
+}
+
+void KeptPicture::DrawChanged(const std::vector<PictureOp>& ops, const std::vector<QRect>& boxes) {
+  const Footprints footprints(ops, image_.devicePixelRatio());
+  std::vector<QRect> served;
+  std::vector<QRect> drawn;
+  for (const QRect& box : boxes) {
+    (UnderlayServes(ops, footprints, ToDeviceBox(box)) ? served : drawn).push_back(box);
+  }
+  for (const QRect& box : served) CopyPixels(underlay_, image_, box);
+  ReplayInto(image_, served, ops, footprints, [](const PictureOp& op) { return !IsUnderlay(op); });
+  ReplayInto(image_, drawn, ops, footprints, [](const PictureOp&) { return true; });
 }
 
 }  // namespace quivendel

@@ -2,6 +2,12 @@
 // recording of it draws again only the pixels that can differ: every
 // operation that touches them, in the picture's order, clipped to them, so
 // that the bitmap is pixel for pixel the whole picture of that recording.
+//
+// The large shapes under everything else (the background and the faces)
+// cost more to draw clipped than all the rest; they are kept drawn alone in
+// an underlay. Where a changed box is touched by such shapes only before
+// any other operation, as it is inside a face, the underlay's pixels are
+// those the shapes leave there, and only the other operations are drawn.
 #pragma once
 
 #include <QImage>
@@ -26,6 +32,10 @@ class KeptPicture {
   // recordings differ. False when no bitmap of that size can be made.
   bool Show(const std::vector<PictureOp>& ops, QSize size, qreal devicePixelRatio, bool whole);
 
+  // The next recording of the picture shown, with boxes that hold every
+  // pixel in which it differs: drawn again there only.
+  void ShowChanges(const std::vector<PictureOp>& ops, const std::vector<DeviceBox>& changed);
+
   // Null until a picture is shown.
   const QImage& Image() const { return image_; }
   const std::vector<PictureOp>& Ops() const { return ops_; }
@@ -33,8 +43,13 @@ class KeptPicture {
  private:
   bool DrawWhole(const std::vector<PictureOp>& ops, QSize size, qreal devicePixelRatio);
   void DrawChanged(const std::vector<PictureOp>& ops, const std::vector<QRect>& boxes);
+  // Each box's operations: whether the underlay can stand for those of
+  // its operations that are underlay shapes.
+  bool UnderlayServes(const std::vector<PictureOp>& ops, const Footprints& footprints,
+                      const DeviceBox& box) const;
 
   QImage image_;
+  QImage underlay_;
   std::vector<PictureOp> ops_;
 };
 

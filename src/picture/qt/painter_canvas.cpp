@@ -323,7 +323,37 @@ void PainterCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   const auto* image = dynamic_cast<const ImageBitmap*>(&bitmap);
   if (image == nullptr) return;
   BeginOperation();
-  painter_.drawImage(CellBox(x, y, 0, 0).topLeft(), image->Image());
+  if (!painter_.hasClipping()) {
+    painter_.drawImage(CellBox(x, y, 0, 0).topLeft(), image->Image());
+    return;
+  }
+  DrawClipped(QPoint(x, y), image->Image());
+}
+
+// Only the parts of the bitmap the painter's clip lets through, each copied
+// by itself: Qt hands a large bitmap to its threads even when a clip leaves
+// little of it to copy. Each part is whole device pixels of the bitmap,
+// which at a ratio that is not whole reach a little beyond the clip's
+// logical pixels, where the clip cuts them; they are copied in device
+// pixels, which a logical box at such a ratio would miss by rounding.
+void PainterCanvas::DrawClipped(QPoint at, const QImage& image) {
+  painter_.save();
+  painter_.resetTransform();  // the clip in the picture's logical pixels
+  const QRegion clip = painter_.clipRegion();
+  const qreal ratio = image.devicePixelRatio();
+  painter_.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  const QPoint origin(qRound(at.x() * ratio), qRound(at.y() * ratio));
+  for (const QRect& part : clip) {
+    const QRect logical = part.translated(-at);
+    const QRect device =
+        QRect(QPoint(qFloor(logical.left() * ratio), qFloor(logical.top() * ratio)),
+              QPoint(qCeil((logical.right() + 1) * ratio) - 1,
+                     qCeil((logical.bottom() + 1) * ratio) - 1))
+            .intersected(image.rect());
+    if (device.isEmpty()) continue;
+    painter_.drawImage(device.translated(origin), image, device);
+  }
+  painter_.restore();
 }
 
 }  // namespace quivendel

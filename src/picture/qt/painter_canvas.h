@@ -79,6 +79,7 @@ class PainterCanvas final : public TCanvas {
   void FillFrame(const QRect& box, TColor color);
   void FillInside(const QRectF& outline, TColor color);
   void DrawGlyphs(QPointF origin, std::string_view text, const PreparedFont& font);
+  void DrawClipped(QPoint at, const QImage& image);
   void RecordPointLine(QPointF point);
 
   QPainter& painter_;

@@ -209,6 +209,34 @@ TEST(KeptPicture, ARefreshLaterDrawsFewPixelsAgain) {
   EXPECT_LT(area, kDesignWidth * kDesignHeight / 20);
 }
 
+PictureOp Shape(PictureOp::Kind what, TPoint p1, TPoint p2, TColor brush) {
+  PictureOp op;
+  op.What = what;
+  op.P1 = p1;
+  op.P2 = p2;
+  op.Brush.Color = brush;
+  return op;
+}
+
+// A large shape drawn over a moving line hides it where they meet: there
+// the shape is drawn again over the line, not taken from underneath it.
+TEST(KeptPicture, ALargeShapeOverALineIsDrawnOverIt) {
+  const QSize size(200, 160);
+  std::vector<PictureOp> ops{
+      Shape(PictureOp::Kind::Rectangle, {-1, -1}, {201, 161}, clWhite),
+      Shape(PictureOp::Kind::Line, {10, 10}, {190, 100}, clWhite),
+      Shape(PictureOp::Kind::Ellipse, {50, 20}, {150, 120}, TColor{0, 160, 0}),
+  };
+  ops[1].Pen = {clBlue, 3};
+  Step step;
+  step.Size = size;
+  KeptPicture kept;
+  ASSERT_TRUE(kept.Show(ops, size, 1, false));
+  ops[1].P2 = {180, 140};
+  ASSERT_TRUE(kept.Show(ops, size, 1, false));
+  EXPECT_EQ(FirstDifference(kept.Image(), Whole(ops, step)), "");
+}
+
 // Every operation of pictures whose hands point every way, drawn again
 // into random boxes of a bitmap that holds another picture: inside the
 // boxes it is the picture drawn whole, outside untouched.
@@ -243,6 +271,40 @@ TEST(KeptPicture, OperationsDrawnIntoBoxesGiveThePixelsOfTheWhole) {
         }
       }
     }
+  }
+}
+
+// The paint box shows the kept bitmap through the part the paint asks for,
+// drawn in parts for speed: the same pixels as the painter's own drawing of
+// the whole bitmap under that clip.
+TEST(KeptPicture, ABitmapDrawnUnderAClipGivesThePaintersPixels) {
+  std::mt19937 random(4711);
+  for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+    Step step;
+    step.At = kWinterMorning;
+    step.Ratio = ratio;
+    const QImage bitmap = Whole(Recorded(step), step);
+    std::uniform_int_distribution<int> x(0, kDesignWidth - 1);
+    std::uniform_int_distribution<int> y(0, kDesignHeight - 1);
+    std::uniform_int_distribution<int> side(1, 120);
+    QRegion clip;
+    for (int i = 0; i < 8; ++i) clip += QRect(x(random), y(random), side(random), side(random));
+    const auto screen = [&](bool inParts) {
+      QImage image(bitmap.size(), kPictureImageFormat);
+      image.setDevicePixelRatio(ratio);
+      image.fill(QColor(1, 2, 3));
+      QPainter painter(&image);
+      painter.setClipRegion(clip);
+      if (inParts) {
+        PainterCanvas canvas(painter);
+        canvas.Draw(0, 0, ImageBitmap(bitmap));
+      } else {
+        painter.drawImage(QPointF(0, 0), bitmap);
+      }
+      painter.end();
+      return image;
+    };
+    EXPECT_EQ(FirstDifference(screen(true), screen(false)), "") << "at ratio " << ratio;
   }
 }
 
