@@ -11,5 +11,6 @@ std::unique_ptr<QObject> MakeForm1Test();
 std::unique_ptr<QObject> MakeCopyTest();
 std::unique_ptr<QObject> MakeHandDirectionTest();
 std::unique_ptr<QObject> MakeSettingsKeeperTest();
+std::unique_ptr<QObject> MakeRunningTest();
 
 }  // namespace quivendel

@@ -29,6 +29,7 @@ int main(int argc, char* argv[]) {
       {"CopyTest", [] { return quivendel::MakeCopyTest(); }},
       {"HandDirectionTest", [] { return quivendel::MakeHandDirectionTest(); }},
       {"SettingsKeeperTest", [] { return quivendel::MakeSettingsKeeperTest(); }},
+      {"RunningTest", [] { return quivendel::MakeRunningTest(); }},
   };
   const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
   std::vector<char*> args(argv, argv + argc);
