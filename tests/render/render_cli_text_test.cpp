@@ -267,7 +267,9 @@ TEST(RenderCommand, WithoutAtShowsCentralEuropeanTimeNowInEveryZone) {
 
 // The text format needs no display and no Qt: a display that cannot be
 // reached and a platform that needs one change nothing, and none of Qt's
-// libraries is loaded (the dynamic loader's own trace says which ones are).
+// libraries is loaded (the dynamic loader's own trace says which ones are);
+// nor the shared C++ runtime, which the program carries in itself, except
+// in the sanitizers' builds.
 TEST(RenderCommand, TextNeedsNoDisplayAndLoadsNoQt) {
   RunSetup setup;
   setup.Environment = {"DISPLAY=:97", "WAYLAND_DISPLAY=nowhere-0", "QT_QPA_PLATFORM=xcb",
@@ -275,8 +277,11 @@ TEST(RenderCommand, TextNeedsNoDisplayAndLoadsNoQt) {
   const ProgramRun run = RunProgram(kProgram, {"--at", "2024-01-15T12:00:00"}, setup);
   EXPECT_EQ(run.ExitStatus, 0);
   EXPECT_EQ(run.Out, "MMEZ 50:00:00 12:00:00\nMWZ 45:83:33 11:00:00\n");
-  EXPECT_NE(run.Err.find("libstdc++"), std::string::npos) << "the loader trace is there";
+  EXPECT_NE(run.Err.find("libc.so"), std::string::npos) << "the loader trace is there";
   EXPECT_EQ(run.Err.find("libQt6"), std::string::npos) << run.Err;
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_EQ(run.Err.find("libstdc++"), std::string::npos) << run.Err;
+#endif
 }
 
 TEST(RenderCommand, TextRunsWithAnEmptyEnvironment) {
