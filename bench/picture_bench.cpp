@@ -94,28 +94,42 @@ BENCHMARK(BM_PictureRecorded)->Unit(benchmark::kMicrosecond);
 
 // A running window's work at a refresh at the defaults: the picture of
 // the refresh's instant recorded, what changed against the last one, and
-// the kept bitmap drawn again there; the forecast of the next change
-// records once more.
-void BM_RefreshDrawnInParts(benchmark::State& state) {
-  Picture picture("100", "100");
+// the kept bitmap drawn again there; the forecast of the next change asks
+// what the next refresh shows.
+void RefreshDrawnInParts(benchmark::State& state, QSize size) {
   const PreparedFontMetrics metrics;
+  PictureFrame frame;
+  frame.Width = size.width();
+  frame.Height = size.height();
   const auto record = [&](Instant at) {
     PictureRecorder recorder(metrics);
     ClockSettings settings;
-    PaintClockPicture(recorder, settings, {}, at);
+    PaintClockPicture(recorder, settings, frame, at);
     return recorder.TakeOps();
   };
   KeptPicture kept;
   Instant at = kNoon;
-  kept.Show(record(at), kWindowPicture, 1, true);
+  kept.Show(record(at), size, 1, true);
   for (auto _ : state) {
     at += std::chrono::milliseconds(17);
     const std::vector<PictureOp> ops = record(at);
-    benchmark::DoNotOptimize(ChangedPixels(kept.Ops(), ops, 1));
-    kept.Show(ops, kWindowPicture, 1, false);
-    benchmark::DoNotOptimize(record(at + std::chrono::milliseconds(17)));
+    const auto changed = ChangedPixels(kept.Ops(), ops, 1);
+    kept.ShowChanges(ops, *changed);
+    ClockSettings settings;
+    benchmark::DoNotOptimize(WhatPictureShows(settings, frame, at + std::chrono::milliseconds(17)));
   }
 }
+
+void BM_RefreshDrawnInParts(benchmark::State& state) {
+  RefreshDrawnInParts(state, kWindowPicture);
+}
+
+// The same at a paint box of 3840 x 2100, whose hands are four times as long.
+void BM_RefreshDrawnInPartsLarge(benchmark::State& state) {
+  RefreshDrawnInParts(state, QSize(3840, 2100));
+}
+BENCHMARK(BM_RefreshDrawnInPartsLarge)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_RefreshDrawnInParts)->Unit(benchmark::kMicrosecond);
 
 void BM_RecordSvg(benchmark::State& state) {

@@ -97,6 +97,25 @@ void AppendFootprint(const PictureOp& op, double devicePixelRatio, std::vector<D
   });
 }
 
+namespace {
+
+// The footprints of an operation before and after a change, piece by piece
+// in turns, so that the pieces of a line that moved lie next to those of
+// its old place.
+void AppendAlongside(const PictureOp& before, const PictureOp& after, double ratio,
+                     std::vector<DeviceBox>& boxes) {
+  std::vector<DeviceBox> old;
+  std::vector<DeviceBox> now;
+  AppendFootprint(before, ratio, old);
+  AppendFootprint(after, ratio, now);
+  for (std::size_t k = 0; k < std::max(old.size(), now.size()); ++k) {
+    if (k < old.size()) boxes.push_back(old[k]);
+    if (k < now.size()) boxes.push_back(now[k]);
+  }
+}
+
+}  // namespace
+
 std::optional<std::vector<DeviceBox>> ChangedPixels(const std::vector<PictureOp>& before,
                                                     const std::vector<PictureOp>& after,
                                                     double devicePixelRatio) {
@@ -105,10 +124,9 @@ std::optional<std::vector<DeviceBox>> ChangedPixels(const std::vector<PictureOp>
   for (std::size_t i = 0; i < before.size(); ++i) {
     if (before[i].What != after[i].What) return std::nullopt;
     if (before[i] == after[i]) continue;
-    AppendFootprint(before[i], devicePixelRatio, changed);
-    AppendFootprint(after[i], devicePixelRatio, changed);
+    AppendAlongside(before[i], after[i], devicePixelRatio, changed);
   }
-  return Coarsened(std::move(changed), kMostChangedBoxes);
+  return Coarsened(std::move(changed), kMostChangedBoxes, kChangedBoxCost);
 }
 
 bool Touches(const PictureOp& op, double devicePixelRatio, const std::vector<DeviceBox>& boxes) {
@@ -136,28 +154,40 @@ DeviceBox Union(const DeviceBox& a, const DeviceBox& b) {
 
 }  // namespace
 
-std::vector<DeviceBox> Coarsened(std::vector<DeviceBox> boxes, std::size_t most) {
+// The pixels the common box of two boxes adds to the pixels they hold.
+std::int64_t MergeCost(const DeviceBox& a, const DeviceBox& b) {
+  return AreaOf(Union(a, b)) - AreaOf(a) - AreaOf(b) + AreaOf(Overlap(a, b));
+}
+
+// Each box joined to the one before it where their common box adds no
+// more than `cost` pixels.
+std::vector<DeviceBox> Chained(const std::vector<DeviceBox>& boxes, std::int64_t cost) {
+  std::vector<DeviceBox> kept;
+  kept.reserve(boxes.size());
+  for (const DeviceBox& box : boxes) {
+    if (!kept.empty() && MergeCost(kept.back(), box) <= cost) {
+      kept.back() = Union(kept.back(), box);
+    } else {
+      kept.push_back(box);
+    }
+  }
+  return kept;
+}
+
+std::vector<DeviceBox> Coarsened(std::vector<DeviceBox> boxes, std::size_t most,
+                                 std::int64_t boxCost) {
   std::erase_if(boxes, [](const DeviceBox& box) { return box.Empty(); });
   most = std::max<std::size_t>(most, 1);
-  while (boxes.size() > most) {
-    std::size_t bestI = 0;
-    std::size_t bestJ = 1;
-    std::int64_t bestCost = std::numeric_limits<std::int64_t>::max();
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-        const std::int64_t cost = AreaOf(Union(boxes[i], boxes[j])) - AreaOf(boxes[i]) -
-                                  AreaOf(boxes[j]) + AreaOf(Overlap(boxes[i], boxes[j]));
-        if (cost < bestCost) {
-          bestCost = cost;
-          bestI = i;
-          bestJ = j;
-        }
-      }
-    }
-    boxes[bestI] = Union(boxes[bestI], boxes[bestJ]);
-    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bestJ));
+  // Boxes come along lines, one after another: each joins its neighbour
+  // where that costs little, and at a higher cost each time while too many
+  // are left.
+  std::int64_t cost = boxCost;
+  std::vector<DeviceBox> kept = Chained(boxes, cost);
+  while (kept.size() > most) {
+    cost *= 2;
+    kept = Chained(kept, cost);
   }
-  return boxes;
+  return kept;
 }
 
 DeviceBox Bounds(const PictureOp& op, double devicePixelRatio) {
@@ -174,6 +204,37 @@ DeviceBox Bounds(const PictureOp& op, double devicePixelRatio) {
     return false;
   });
   return bounds;
+}
+
+// Whether a line's path passes within its reach of the box: the path cut
+// to the box grown by the reach (Liang and Barsky's clipping), which holds
+// every pixel of the line that lies in the box.
+bool LineMeets(const PictureOp& op, double ratio, const DeviceBox& box) {
+  const double x1 = (op.P1.X + 0.5) * ratio;
+  const double y1 = (op.P1.Y + 0.5) * ratio;
+  const double dx = (op.P2.X + 0.5) * ratio - x1;
+  const double dy = (op.P2.Y + 0.5) * ratio - y1;
+  const double reach = std::max(op.Pen.Width * ratio, 1.0) / 2 + kEdgeReach;
+  double from = 0;
+  double to = 1;
+  // Each side of the grown box: p t <= q keeps the part of the path inside.
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {x1 - (box.X1 - reach), (box.X2 + reach) - x1, y1 - (box.Y1 - reach),
+                      (box.Y2 + reach) - y1};
+  for (int side = 0; side < 4; ++side) {
+    if (p[side] == 0) {
+      if (q[side] < 0) return false;
+      continue;
+    }
+    const double t = q[side] / p[side];
+    if (p[side] < 0) {
+      from = std::max(from, t);
+    } else {
+      to = std::min(to, t);
+    }
+    if (from > to) return false;
+  }
+  return true;
 }
 
 // A line's path grown by its reach: the box of all its pieces, without
@@ -196,8 +257,7 @@ Footprints::Footprints(const std::vector<PictureOp>& ops, double devicePixelRati
 bool Footprints::Touches(std::size_t op, const DeviceBox& box) const {
   if (!bounds_[op].Meets(box)) return false;
   if (ops_[op].What != PictureOp::Kind::Line) return true;
-  return VisitLineFootprint(ops_[op], ratio_,
-                            [&box](const DeviceBox& part) { return part.Meets(box); });
+  return LineMeets(ops_[op], ratio_, box);
 }
 
 bool Footprints::Touches(std::size_t op, const std::vector<DeviceBox>& boxes) const {

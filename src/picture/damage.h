@@ -27,10 +27,13 @@ struct DeviceBox {
   friend bool operator==(const DeviceBox&, const DeviceBox&) = default;
 };
 
-// How many boxes a refresh draws again and sends to the screen at most: in
-// the running window's measurements, fewer and larger boxes cost more, many
-// small ones no less.
-inline constexpr std::size_t kMostChangedBoxes = 6;
+// How a refresh's boxes are gathered before they are drawn again and sent
+// to the screen: two are merged where their common box adds no more pixels
+// than a box costs by itself, and never more than so many are kept. In the
+// running window's measurements a box costs about as much as this many
+// pixels; larger pictures keep more boxes along their longer hands.
+inline constexpr std::size_t kMostChangedBoxes = 24;
+inline constexpr std::int64_t kChangedBoxCost = 1024;  // device pixels
 
 // Boxes that hold every device pixel the operation can touch when drawn
 // at the device pixel ratio: one box for a shape or a text, a chain of
@@ -48,10 +51,11 @@ std::optional<std::vector<DeviceBox>> ChangedPixels(const std::vector<PictureOp>
                                                     const std::vector<PictureOp>& after,
                                                     double devicePixelRatio);
 
-// At most `most` boxes that hold all of the given ones, each time the two
-// merged whose common box adds the fewest pixels to what they hold. Fewer boxes cost less to draw
-// and to send to the screen, each one adds a fixed cost; a few more pixels in them cost little.
-std::vector<DeviceBox> Coarsened(std::vector<DeviceBox> boxes, std::size_t most);
+// Boxes that hold all of the given ones: each time the two merged whose
+// common box adds the fewest pixels to what they hold, as long as that is
+// no more than `boxCost`, or there are more than `most`.
+std::vector<DeviceBox> Coarsened(std::vector<DeviceBox> boxes, std::size_t most,
+                                 std::int64_t boxCost);
 
 // Whether the operation can touch any of the boxes.
 bool Touches(const PictureOp& op, double devicePixelRatio, const std::vector<DeviceBox>& boxes);

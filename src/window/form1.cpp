@@ -405,7 +405,7 @@ void TForm1::PaintBox1Paint(TCanvas& canvas) {
   if (!latestKey_ || key != *latestKey_) TakePicture(key, clock_->Now());
   const QSize size(latestKey_->Frame.Width, latestKey_->Frame.Height);
   if (keptKey_ && *keptKey_ == *latestKey_ && pendingKnown_) {
-    kept_.ShowChanges(latest_, Coarsened(std::move(pending_), kMostChangedBoxes));
+    kept_.ShowChanges(latest_, Coarsened(std::move(pending_), kMostChangedBoxes, kChangedBoxCost));
   } else if (!kept_.Show(latest_, size, latestKey_->DevicePixelRatio, true)) {
     keptKey_.reset();
     pendingKnown_ = false;

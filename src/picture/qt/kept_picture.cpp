@@ -112,20 +112,30 @@ bool KeptPicture::DrawWhole(const std::vector<PictureOp>& ops, QSize size, qreal
 
 bool KeptPicture::UnderlayServes(const std::vector<PictureOp>& ops, const Footprints& footprints,
                                  const DeviceBox& box) const {
-  bool otherSeen = false;
-  for (std::size_t i = 0; i < ops.size(); ++i) {
-    if (!footprints.Touches(i, box)) continue;
-    if (!IsUnderlay(ops[i])) {
-      otherSeen = true;
-    } else if (otherSeen) {
-      return false;
+  // The last underlay shape that touches the box, then any other operation
+  // before it that does: there are few of the first kind, and the ops after
+  // it need no look.
+  std::size_t last = 0;
+  bool any = false;
+  for (const std::size_t i : underlayOps_) {
+    if (footprints.Touches(i, box)) {
+      last = i;
+      any = true;
     }
+  }
+  if (!any) return true;
+  for (std::size_t i = 0; i < last; ++i) {
+    if (!IsUnderlay(ops[i]) && footprints.Touches(i, box)) return false;
   }
   return true;
 }
 
 void KeptPicture::DrawChanged(const std::vector<PictureOp>& ops, const std::vector<QRect>& boxes) {
   const Footprints footprints(ops, image_.devicePixelRatio());
+  underlayOps_.clear();
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    if (IsUnderlay(ops[i])) underlayOps_.push_back(i);
+  }
   std::vector<QRect> served;
   std::vector<QRect> drawn;
   for (const QRect& box : boxes) {

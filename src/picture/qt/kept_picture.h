@@ -50,6 +50,7 @@ class KeptPicture {
 
   QImage image_;
   QImage underlay_;
+  std::vector<std::size_t> underlayOps_;  // where the underlay's shapes stand among the ops
   std::vector<PictureOp> ops_;
 };
 

@@ -12,6 +12,10 @@
 namespace quivendel {
 namespace {
 
+// The smallest outline, in logical pixels, that a one-colour ellipse may be
+// filled for instead of outlined and filled.
+constexpr qreal kSmallestDisc = 2;
+
 // Room for the lines of one dial's marks before the first flush.
 constexpr std::size_t kLinesReserved = 256;
 
@@ -285,8 +289,31 @@ void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   const auto box = OutlineBox(x1, y1, x2, y2);
   if (!box) return;
   BeginOperation();
+  if (IsDisc(*box)) {
+    FillDisc(*box);
+    return;
+  }
   UsePen(ActivePen::Shape);
   painter_.drawEllipse(*box);
+}
+
+// A circle on a bitmap whose one-pixel outline and inside have one colour,
+// as the hubs do, and not too small for its outline: where Qt's outline
+// and fill together come out as one filled shape within an antialiasing
+// step.
+bool PainterCanvas::IsDisc(const QRectF& outline) const {
+  return pixelDevice_ && Brush().Style == TBrushStyle::bsSolid && Brush().Color == Pen().Color &&
+         Pen().Width == 1 && outline.width() == outline.height() &&
+         outline.width() >= kSmallestDisc;
+}
+
+// Such an ellipse filled in one go out to the outline's outer edge: Qt's
+// stroke of the outline alone costs twice the fill.
+void PainterCanvas::FillDisc(const QRectF& outline) {
+  const qreal half = Pen().Width / 2.0;
+  painter_.setPen(Qt::NoPen);
+  active_.reset();
+  painter_.drawEllipse(outline.adjusted(-half, -half, half, half));
 }
 
 void PainterCanvas::DrawGlyphs(QPointF origin, std::string_view text, const PreparedFont& font) {

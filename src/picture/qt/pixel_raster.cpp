@@ -197,6 +197,7 @@ void PixelRaster::LineAlongMajor(QPointF start, QPointF end, qreal halfWidth, QR
       const qreal side = across.x() * p.x() + across.y() * p.y();
       const qreal run = along.x() * p.x() + along.y() * p.y();
       const qreal band = Inside(edge, halfThickness - side) - Inside(edge, -halfThickness - side);
+      if (band <= 0) continue;
       const qreal ends = Inside(edge, length - run) - Inside(edge, -run);
       const int share = Steps(band * ends);
       if (share == 0) continue;

@@ -218,9 +218,10 @@ QRectF ReferenceOutline(int x1, int y1, int x2, int y2) {
 
 // A shape's outline is the band of the pen's width around its path; the
 // brush fills the path's inside first.
-void ReferenceShape(QPainter& p, const QPainterPath& path, int penWidth, bool filled) {
+void ReferenceShape(QPainter& p, const QPainterPath& path, int penWidth, bool filled,
+                    TColor brush = kBrush) {
   p.setPen(Qt::NoPen);
-  if (filled) p.fillPath(path, ToQColor(kBrush));
+  if (filled) p.fillPath(path, ToQColor(brush));
   QPainterPathStroker stroker;
   stroker.setWidth(penWidth);
   stroker.setCapStyle(Qt::FlatCap);
@@ -228,10 +229,10 @@ void ReferenceShape(QPainter& p, const QPainterPath& path, int penWidth, bool fi
   p.fillPath(stroker.createStroke(path), ToQColor(kPen));
 }
 
-void SetUpShape(TCanvas& c, int penWidth, bool filled) {
+void SetUpShape(TCanvas& c, int penWidth, bool filled, TColor brush = kBrush) {
   c.SetPenColor(kPen);
   c.SetPenWidth(penWidth);
-  c.SetBrushColor(kBrush);
+  c.SetBrushColor(brush);
   if (!filled) c.SetBrushStyle(TBrushStyle::bsClear);
 }
 
@@ -251,7 +252,8 @@ using ReferenceBox = std::function<void(QPainter&, const QRectF& outline, int pe
 // Every box at every device pixel ratio and pen width, by the canvas and by
 // the reference; the largest difference met.
 LargestDifference ExpectBoxesSame(std::span<const BoxCase> boxes, bool filled,
-                                  BoxOperation operation, const ReferenceBox& reference) {
+                                  BoxOperation operation, const ReferenceBox& reference,
+                                  TColor brush = kBrush) {
   LargestDifference largest;
   for (const BoxCase& b : boxes) {
     const QSize size(b.Width + 2 * kMargin, b.Height + 2 * kMargin);
@@ -259,7 +261,7 @@ LargestDifference ExpectBoxesSame(std::span<const BoxCase> boxes, bool filled,
     for (const qreal ratio : kRatios) {
       for (const int width : kPenWidths) {
         const auto canvas = [&](TCanvas& c) {
-          SetUpShape(c, width, filled);
+          SetUpShape(c, width, filled, brush);
           (c.*operation)(x1, y1, x2, y2);
         };
         const auto qt = [&](QPainter& p) { reference(p, ReferenceOutline(x1, y1, x2, y2), width); };
@@ -280,26 +282,32 @@ const BoxCase kEllipses[] = {
     {"Tall", 12, 57},        {"Flat", 30, 2},
 };
 
+// Columns: name; whether the brush fills; its colour (the pen's for a disc
+// in one colour, as the hubs are).
 struct BrushSetting {
   const char* Name;
   bool Filled;
+  TColor Brush = kBrush;
 };
 
 const BrushSetting kBrushSettings[] = {{"Outlined", false}, {"Filled", true}};
+const BrushSetting kEllipseBrushSettings[] = {
+    {"Outlined", false}, {"Filled", true}, {"OneColour", true, kPen}};
 
 class EllipseAgainstQt : public testing::TestWithParam<BrushSetting> {};
 
 TEST_P(EllipseAgainstQt, EveryRadiusPenAndRatio) {
-  const bool filled = GetParam().Filled;
+  const BrushSetting& setting = GetParam();
   const auto reference = [&](QPainter& p, const QRectF& outline, int penWidth) {
     QPainterPath path;
     path.addEllipse(outline);
-    ReferenceShape(p, path, penWidth, filled);
+    ReferenceShape(p, path, penWidth, setting.Filled, setting.Brush);
   };
-  Summarize(GetParam().Name, ExpectBoxesSame(kEllipses, filled, &TCanvas::Ellipse, reference));
+  Summarize(setting.Name, ExpectBoxesSame(kEllipses, setting.Filled, &TCanvas::Ellipse, reference,
+                                          setting.Brush));
 }
 
-INSTANTIATE_TEST_SUITE_P(Brushes, EllipseAgainstQt, testing::ValuesIn(kBrushSettings),
+INSTANTIATE_TEST_SUITE_P(Brushes, EllipseAgainstQt, testing::ValuesIn(kEllipseBrushSettings),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // ---------------------------------------------------------------------------
