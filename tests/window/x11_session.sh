@@ -44,7 +44,9 @@ pids+=($!)
 exec 3>&-
 wait_for "Xvfb to start" test -s "$work/display"
 export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# Neither a Wayland compositor, a chosen platform nor a desktop's session
+# bus from outside reaches the program.
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
 # The program keeps its settings here, not in the user's own folder.
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -19,10 +19,43 @@ source "$(dirname "${BASH_SOURCE[0]}")/x11_session.sh"
 
 readonly panel_height=41 panel_grey="240,240,240"
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for "openbox" wm_running
+start_openbox() {
+  openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+  openbox_pid=$!
+  pids+=("$openbox_pid")
+  wait_for "openbox" wm_ready
+}
+# Openbox claims the screen first and sets the work area once its start is
+# done; a window mapped in between waits for it.
+wm_ready() {
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' &&
+    xprop -root _NET_WORKAREA | grep -q '='
+}
+start_openbox
+
+# What the X server, the window manager and the program were doing, for a
+# start that found no window.
+report_state() {
+  {
+    echo "--- windows of the program (mapped or not):"
+    xdotool search --pid "$program_pid" 2>/dev/null | while read -r id; do
+      echo "$id $(xwininfo -id "$id" 2>/dev/null | grep -E 'Map State|geometry' | tr -s ' \n' ' ')" \
+        "$(xprop -id "$id" WM_NAME 2>/dev/null)"
+    done
+    echo "--- top-level windows:"
+    xwininfo -root -children 2>/dev/null | tail -n +6
+    local name pid
+    for who in "openbox $openbox_pid" "program $program_pid"; do
+      read -r name pid <<<"$who"
+      echo "--- $name: $(grep -E '^State' "/proc/$pid/status" 2>/dev/null) in $(cat "/proc/$pid/wchan" 2>/dev/null)"
+      if command -v gdb >/dev/null; then
+        timeout 20 gdb -p "$pid" -batch -ex 'thread apply all bt 12' 2>/dev/null | grep -E '^(#|Thread)' | cut -c1-160 | head -n 60
+      fi
+    done
+    echo "--- openbox said:"
+    cat "$work/openbox.log"
+  } >&2
+}
 
 # start_clock NAME [SETTINGS]: the program with a settings folder of its
 # own, holding SETTINGS as its file when given.
@@ -35,18 +68,32 @@ start_clock() {
   program_pid=$!
   pids+=("$program_pid")
   # A loaded machine may take a while to start a debug build; a program
-  # that ended says why.
-  local deadline=$((SECONDS + 3 * timeout_s))
+  # that ended says why. A window that the window manager left unmapped
+  # is shown once more under a new one.
+  local deadline=$((SECONDS + 3 * timeout_s)) manager_checked=$((SECONDS + timeout_s))
   until find_window >/dev/null 2>&1; do
     if ((SECONDS >= deadline)) || ! kill -0 "$program_pid" 2>/dev/null; then
       echo "the program said: $(cat "$home/log")" >&2
+      report_state
       fail "no window of the program"
+    fi
+    if ((SECONDS >= manager_checked)) && unmapped_window_exists; then
+      manager_checked=$deadline
+      echo "warning: openbox did not map the window within $timeout_s s; openbox started again" >&2
+      report_state
+      kill -KILL "$openbox_pid" 2>/dev/null || true
+      wait "$openbox_pid" 2>/dev/null || true
+      start_openbox
     fi
     sleep 0.05
   done
   window=$(find_window)
   wait_for "the window's frame" framed
   wait_for "the window at its place" settled
+}
+
+unmapped_window_exists() {
+  xdotool search --pid "$program_pid" --name '^Quivendel$' | grep -q .
 }
 
 find_window() {
