@@ -1,9 +1,12 @@
 #include "picture/dial.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -108,35 +111,49 @@ RingPoint OnRing(const DialFrame& dial, long double theta) {
   return {static_cast<double>(dial.R * sc.Sin), static_cast<double>(dial.R * sc.Cos)};
 }
 
-// The positions 0, step, 2 step, ... of a ring of n divisions, worked out
-// once for each ring: the marks and numbers of every picture stand where the
-// last picture's stood until the size or the division changes, and a running
-// clock draws many pictures of one layout.
-const std::vector<RingPoint>& Ring(const DialFrame& dial, int n, int step) {
-  struct Entry {
-    int R;
-    int N;
-    int Step;
-    double AngleOffset;
-    X87Precision Precision;  // what the points were worked out at
-    std::vector<RingPoint> Points;
-  };
+// The most positions a ring has: one for each minute or hour of the
+// largest division.
+constexpr std::size_t kMostRingPoints = std::max(kMaxBase, kMaxDayHours);
+
+// The positions of one ring, kept in place: trivially destructible, since a
+// thread's objects with destructors outlive their storage under Windows'
+// GCC runtime (emutls), whose thread exit then frees them twice.
+struct KeptRing {
+  int R = 0;
+  int N = 0;
+  int Step = 0;
+  double AngleOffset = 0;
+  X87Precision Precision = X87Precision::None;  // what the points were worked out at
+  std::size_t Count = 0;                        // none kept yet
+  std::array<RingPoint, kMostRingPoints> Points;
+};
+static_assert(std::is_trivially_destructible_v<KeptRing>);
+
+// The positions 0, step, 2 step, ... of a ring of n divisions (1..200),
+// worked out once for each ring: the marks and numbers of every picture
+// stand where the last picture's stood until the size or the division
+// changes, and a running clock draws many pictures of one layout. Valid
+// until the thread asks for more rings than are kept.
+std::span<const RingPoint> Ring(const DialFrame& dial, int n, int step) {
   // Two rings a layout; a few layouts kept for pictures that alternate.
   constexpr std::size_t kRingsKept = 8;
-  thread_local std::vector<Entry> rings;
+  thread_local std::array<KeptRing, kRingsKept> rings;
+  thread_local std::size_t oldest = 0;
   const X87Precision precision = CurrentX87Precision();
-  const auto same = [&](const Entry& e) {
-    return e.R == dial.R && e.N == n && e.Step == step && e.AngleOffset == dial.AngleOffset &&
-           e.Precision == precision;
+  const auto same = [&](const KeptRing& e) {
+    return e.Count != 0 && e.R == dial.R && e.N == n && e.Step == step &&
+           e.AngleOffset == dial.AngleOffset && e.Precision == precision;
   };
   if (const auto it = std::find_if(rings.begin(), rings.end(), same); it != rings.end()) {
-    return it->Points;
+    return {it->Points.data(), it->Count};
   }
-  if (rings.size() == kRingsKept) rings.erase(rings.begin());
-  Entry entry{dial.R, n, step, dial.AngleOffset, precision, {}};
-  for (int i = 0; i < n; i += step) entry.Points.push_back(OnRing(dial, RingAngle(dial, i, n)));
-  rings.push_back(std::move(entry));
-  return rings.back().Points;
+  KeptRing& ring = rings[oldest];
+  oldest = (oldest + 1) % kRingsKept;
+  ring = {dial.R, n, step, dial.AngleOffset, precision, 0, {}};
+  for (int i = 0; i < n && ring.Count < kMostRingPoints; i += step) {
+    ring.Points[ring.Count++] = OnRing(dial, RingAngle(dial, i, n));
+  }
+  return {ring.Points.data(), ring.Count};
 }
 
 // The point at the fraction f of the radius towards a ring position.
@@ -197,7 +214,7 @@ void DrawNumber(const DialFrame& dial, int number, RingPoint p) {
 // position j carries the number H − j, so position 0 carries H.
 void DrawHourMarks(const DialFrame& dial, const DayDivision& division) {
   const int hours = division.DayHours;
-  const std::vector<RingPoint>& ring = Ring(dial, hours, division.LabelStep);
+  const std::span<const RingPoint> ring = Ring(dial, hours, division.LabelStep);
   for (std::size_t k = 0; k < ring.size(); ++k) {
     DrawMark(dial, kHourMarkInner, ring[k]);
     DrawNumber(dial, hours - static_cast<int>(k) * division.LabelStep, ring[k]);
