@@ -64,32 +64,49 @@ start_clock() {
   mkdir -p "$home/config/Quivendel" "$home/runtime"
   chmod 700 "$home/runtime"
   [ -n "${2:-}" ] && printf '%b' "$2" >"$home/config/Quivendel/Quivendel.conf"
-  XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/runtime "$program" >"$home/log" 2>&1 &
-  program_pid=$!
-  pids+=("$program_pid")
-  # A loaded machine may take a while to start a debug build; a program
-  # that ended says why. A window that the window manager left unmapped
-  # is shown once more under a new one.
-  local deadline=$((SECONDS + 3 * timeout_s)) manager_checked=$((SECONDS + timeout_s))
-  until find_window >/dev/null 2>&1; do
-    if ((SECONDS >= deadline)) || ! kill -0 "$program_pid" 2>/dev/null; then
-      echo "the program said: $(cat "$home/log")" >&2
-      report_state
-      fail "no window of the program"
-    fi
-    if ((SECONDS >= manager_checked)) && unmapped_window_exists; then
-      manager_checked=$deadline
-      echo "warning: openbox did not map the window within $timeout_s s; openbox started again" >&2
-      report_state
+  launch_clock "$home"
+  # A start that shows no window in time is reported and tried once more,
+  # under a new openbox if the window was there but left unmapped; a
+  # program that ended says why.
+  if ! await_window "$home" $((3 * timeout_s / 2)); then
+    echo "warning: no window of the program after $((3 * timeout_s / 2)) s; started again" >&2
+    report_state
+    if unmapped_window_exists; then
       kill -KILL "$openbox_pid" 2>/dev/null || true
       wait "$openbox_pid" 2>/dev/null || true
       start_openbox
     fi
-    sleep 0.05
-  done
+    kill -KILL "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    launch_clock "$home"
+    if ! await_window "$home" $((3 * timeout_s / 2)); then
+      echo "the program said: $(cat "$home/log")" >&2
+      report_state
+      fail "no window of the program"
+    fi
+  fi
   window=$(find_window)
   wait_for "the window's frame" framed
   wait_for "the window at its place" settled
+}
+
+launch_clock() {
+  XDG_CONFIG_HOME=$1/config XDG_RUNTIME_DIR=$1/runtime "$program" >"$1/log" 2>&1 &
+  program_pid=$!
+  pids+=("$program_pid")
+}
+
+# await_window HOME SECONDS: whether the program shows its window in time.
+await_window() {
+  local deadline=$((SECONDS + $2))
+  until find_window >/dev/null 2>&1; do
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+      echo "the program ended; it said: $(cat "$1/log")" >&2
+      fail "no window of the program"
+    fi
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
 }
 
 unmapped_window_exists() {
