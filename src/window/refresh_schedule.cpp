@@ -21,7 +21,8 @@ void RefreshSchedule::SetRefreshRate(double refreshRate, Duration now) {
   rate_ = UsableRate(refreshRate);
   periodNs_ = kNanosecondsPerSecond / rate_;
   start_ = now;
-  painted_ = 0;
+  // Before the first picture, the refresh in progress has none yet.
+  painted_ = painted_ < 0 ? -1 : 0;
 }
 
 RefreshSchedule::Duration RefreshSchedule::Period() const {

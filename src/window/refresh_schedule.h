@@ -29,7 +29,8 @@ class RefreshSchedule {
   Duration Period() const;
 
   // A new rate counts its refreshes from now on; the refresh now in
-  // progress has had its picture. The rate it already has changes nothing.
+  // progress has had its picture if any refresh had one. The rate it
+  // already has changes nothing.
   void SetRefreshRate(double refreshRate, Duration now);
 
   Tick OnTick(Duration now);

@@ -155,6 +155,16 @@ TEST(RefreshSchedule, ANewRateStartsAfterTheRefreshInProgress) {
   EXPECT_TRUE(schedule.OnTick(nanoseconds(15'000'000)).Paint);
 }
 
+// The screen's rate, told before the first tick, does not hold the first
+// picture back.
+TEST(RefreshSchedule, ARateToldBeforeTheFirstPicturePaintsAtOnce) {
+  RefreshSchedule schedule(60);
+  schedule.SetRefreshRate(50, nanoseconds(3'000'000));
+  const RefreshSchedule::Tick first = schedule.OnTick(nanoseconds(3'000'000));
+  EXPECT_TRUE(first.Paint);
+  EXPECT_EQ(first.Wait, nanoseconds(20'000'000));
+}
+
 TEST(RefreshSchedule, TheSameRateAgainChangesNothing) {
   RefreshSchedule schedule(60);
   EXPECT_TRUE(schedule.OnTick(nanoseconds(0)).Paint);
