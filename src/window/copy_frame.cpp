@@ -22,4 +22,15 @@ std::int64_t HundredthsOfMmAt96PerInch(int pixels) {
   return std::llrint(pixels * kHundredthsPerInch / kPixelsPerInch);
 }
 
+CopySize CopySizeOf(int width, int height, const ScreenSize& screen) {
+  return {HundredthsOfMm(width, screen.Width).value_or(HundredthsOfMmAt96PerInch(width)),
+          HundredthsOfMm(height, screen.Height).value_or(HundredthsOfMmAt96PerInch(height))};
+}
+
+int DotsPerMetre(int devicePixels, std::int64_t hundredthsOfMm) {
+  constexpr double kHundredthsPerMetre = 100'000;
+  return static_cast<int>(
+      std::lround(devicePixels * kHundredthsPerMetre / static_cast<double>(hundredthsOfMm)));
+}
+
 }  // namespace quivendel

@@ -4,15 +4,15 @@
 
 #include <QByteArray>
 #include <QSize>
-#include <QSizeF>
 
 #include "picture/qt/render_picture.h"
+#include "window/copy_frame.h"
 
 namespace quivendel {
 
-// The picture of the box's size recorded by paint, framed at sizeMm
-// (millimetres, whole hundredths; an empty size means 96 pixels an inch),
-// texts measured as the bitmap draws them. Empty when it cannot be made.
-QByteArray RecordCopyMetafile(QSize box, QSizeF sizeMm, const PaintFunction& paint);
+// The picture of the box's size recorded by paint, framed at the copy's
+// physical size, texts measured as the bitmap draws them. Empty when it
+// cannot be made.
+QByteArray RecordCopyMetafile(QSize box, CopySize size, const PaintFunction& paint);
 
 }  // namespace quivendel

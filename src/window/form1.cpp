@@ -21,26 +21,17 @@
 #include <vector>
 
 #include "picture/clock_settings.h"
-#include "picture/damage.h"
-#include "picture/dial.h"
 #include "picture/qt/painter_canvas.h"
 #include "picture/qt/render_picture.h"
-#include "time/day_division.h"
 #include "time/second_dial.h"
-#include "time/summer_time.h"
 #include "window/copy_frame.h"
 #include "window/copy_metafile.h"
 #include "window/design_palette.h"
 #include "window/form_layout.h"
 #include "window/picture_mime.h"
-#include "window/readings_text.h"
 
 namespace quivendel {
 namespace {
-
-constexpr const char* kCaption = "Quivendel";
-// The platform's word when the clipboard does not take the picture.
-constexpr const char* kClipboardError = "Zwischenablage kann nicht geöffnet werden";
 
 QFont PixelFont(const char* name, int pixels) {
   QFont font(QString::fromLatin1(name));
@@ -56,6 +47,14 @@ Box BoxOf(const QRect& rect) {
   return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
+QRect RectOf(const Box& box) {
+  return {box.X, box.Y, box.Width, box.Height};
+}
+
+QColor ColorOf(TColor color) {
+  return {color.R, color.G, color.B};
+}
+
 template <typename Component>
 Component* Named(Component* component, const char* name) {
   component->setObjectName(QString::fromLatin1(name));
@@ -64,9 +63,10 @@ Component* Named(Component* component, const char* name) {
 
 // A label grows to its caption when the panel's font is wider than the
 // one the box was designed for.
-void MakeLabel(const QString& caption, const char* name, QRect box, QWidget* panel) {
+void MakeLabel(const QString& caption, const char* name, const Box& design, QWidget* panel) {
   auto* label = Named(new QLabel(caption, panel), name);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QRect box = RectOf(design);
   box.setWidth(std::max(box.width(), label->sizeHint().width()));
   label->setGeometry(box);
 }
@@ -77,45 +77,48 @@ NumberField* MakeField(const NumberFieldRule& rule, const FieldDesign& design, Q
   auto* field =
       Named(new NumberField(rule.Min, rule.Max, QString::fromStdString(start.*rule.Text), panel),
             design.FieldName);
-  field->setGeometry(design.FieldBox);
+  field->setGeometry(RectOf(design.FieldBox));
   return field;
 }
 
 QRadioButton* MakeRadioButton(const RadioButtonDesign& design, QWidget* panel) {
   auto* button = Named(new QRadioButton(Caption(NamesOf(design.Mode).Caption), panel), design.Name);
-  button->setGeometry(design.Box);
+  button->setGeometry(RectOf(design.Box));
   return button;
 }
 
-QAction* MakeItem(QMenu* menu, const QString& caption, const char* name) {
-  return Named(menu->addAction(caption), name);
+QMenu* MakeMenu(QMenuBar* bar, const MenuDesign& design) {
+  return Named(bar->addMenu(QString::fromUtf8(design.Caption)), design.Name);
 }
 
-// A menu item with a check mark, checked at start; Qt toggles it, and the
-// handler hears the new state.
 template <typename Handler>
-QAction* MakeCheckItem(QMenu* menu, const QString& caption, const char* name, TForm1* form,
-                       Handler handler) {
-  QAction* item = MakeItem(menu, caption, name);
+QAction* MakeItem(QMenu* menu, const MenuDesign& design, TForm1* form, Handler handler) {
+  QAction* item = Named(menu->addAction(QString::fromUtf8(design.Caption)), design.Name);
+  QObject::connect(item, &QAction::triggered, form, handler);
+  return item;
+}
+
+// A menu item with a check mark, checked at start. Qt toggles the mark
+// itself; the handler toggles the form's setting, which the mark then shows.
+template <typename Handler>
+QAction* MakeCheckItem(QMenu* menu, const MenuDesign& design, TForm1* form, Handler handler) {
+  QAction* item = MakeItem(menu, design, form, handler);
   item->setCheckable(true);
   item->setChecked(true);
-  QObject::connect(item, &QAction::toggled, form, handler);
   return item;
 }
 
 }  // namespace
 
 TForm1::TForm1(std::shared_ptr<const UtcClock> clock, QWidget* parent)
-    : QMainWindow(parent), clock_(std::move(clock)), schedule_(kFallbackRefreshRate) {
+    : QMainWindow(parent), form_(*this, std::move(clock), metrics_) {
   setWindowTitle(QString::fromLatin1(kCaption));
   setFont(PixelFont(kFormFontName, kFormFontPixels));
   CreateComponents();
-  FormCreate();
-  SizeToDesign();
-  TellSettingChanges();
-  connect(this, &TForm1::SettingsChanged, this, [this] { RefreshSoon(); });
   sinceStart_.start();
-  Timer1->start(0);
+  Carry(form_.FormCreate());
+  SizeToDesign();
+  TellControlChanges();
 }
 
 TForm1::~TForm1() {
@@ -126,7 +129,7 @@ void TForm1::CreateComponents() {
   // The form's client area has the design's colours; the menu bar above it
   // keeps the desktop's.
   auto* client = new QWidget(this);
-  FillWithDesign(*client, kFormColor);
+  FillWithDesign(*client, ColorOf(kFormColor));
   auto* layout = new QVBoxLayout(client);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -146,7 +149,7 @@ QWidget* TForm1::CreatePanel() {
   panel->setFrameShape(QFrame::NoFrame);
   panel->setFixedHeight(kPanelHeight);
   panel->setFont(PixelFont(kPanelFontName, kPanelFontPixels));
-  FillWithDesign(*panel, kPanelColor);
+  FillWithDesign(*panel, ColorOf(kPanelColor));
 
   for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
     fields_[i] = MakeField(kNumberFields[i], kFieldDesigns[i], panel);
@@ -171,31 +174,31 @@ void TForm1::CreateMenu() {
   // The menu bar keeps the desktop's menu font; the form's font is for controls.
   menu->setFont(QApplication::font(menu));
 
-  QMenu* datei = Named(menu->addMenu(QStringLiteral("&Datei")), "Datei1");
-  QAction* kopieren = MakeItem(datei, QStringLiteral("&Kopieren"), "Kopieren1");
-  kopieren->setShortcut(QKeySequence::Copy);
-  connect(kopieren, &QAction::triggered, this, &TForm1::kopieren1Click);
-  Named(datei->addSeparator(), "N1");
-  connect(MakeItem(datei, QStringLiteral("&Ende"), "Ende1"), &QAction::triggered, this,
-          &TForm1::Ende1Click);
+  QMenu* datei = MakeMenu(menu, kDateiMenu);
+  MakeItem(datei, kKopierenItem, this, &TForm1::kopieren1Click)->setShortcut(QKeySequence::Copy);
+  Named(datei->addSeparator(), kSeparatorName);
+  MakeItem(datei, kEndeItem, this, &TForm1::Ende1Click);
 
-  QMenu* einstellungen = Named(menu->addMenu(QStringLiteral("E&instellungen")), "Einstellungen1");
-  zweiteUhr1 = MakeCheckItem(einstellungen, QStringLiteral("&zweite Uhr"), "zweiteUhr1", this,
-                             &TForm1::zweiteUhr1Click);
+  QMenu* einstellungen = MakeMenu(menu, kEinstellungenMenu);
+  zweiteUhr1 = MakeCheckItem(einstellungen, kZweiteUhrItem, this, &TForm1::zweiteUhr1Click);
   mathematischeRichtung1 =
-      MakeCheckItem(einstellungen, QStringLiteral("&mathematische Richtung"),
-                    "mathematischeRichtung1", this, &TForm1::mathematischeRichtung1Click);
-  Zeitbezeichnungen1 = MakeCheckItem(einstellungen, QStringLiteral("Zeit&bezeichnungen"),
-                                     "Zeitbezeichnungen1", this, &TForm1::Zeitbezeichnungen1Click);
+      MakeCheckItem(einstellungen, kRichtungItem, this, &TForm1::mathematischeRichtung1Click);
+  Zeitbezeichnungen1 =
+      MakeCheckItem(einstellungen, kZeitbezeichnungenItem, this, &TForm1::Zeitbezeichnungen1Click);
 }
 
-void TForm1::TellSettingChanges() {
-  const auto tell = [this] { emit SettingsChanged(); };
-  for (NumberField* field : fields_)
-    connect(field->lineEdit(), &QLineEdit::textChanged, this, tell);
-  for (QRadioButton* button : modeButtons_) connect(button, &QRadioButton::toggled, this, tell);
-  for (QAction* item : {zweiteUhr1, mathematischeRichtung1, Zeitbezeichnungen1}) {
-    connect(item, &QAction::toggled, this, tell);
+// The fields and the radio buttons tell the form what the user set.
+void TForm1::TellControlChanges() {
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    connect(fields_[i]->lineEdit(), &QLineEdit::textChanged, this,
+            [this, i](const QString& text) { Carry(form_.FieldChanged(i, text.toStdString())); });
+  }
+  for (const SecondDialModeNames& names : kSecondDialModes) {
+    const SecondDialMode mode = names.Mode;
+    connect(modeButtons_[static_cast<std::size_t>(mode)], &QRadioButton::toggled, this,
+            [this, mode](bool checked) {
+              if (checked) Carry(form_.ModeChosen(mode));
+            });
   }
 }
 
@@ -257,14 +260,8 @@ void TForm1::setVisible(bool visible) {
   QMainWindow::setVisible(visible);
 }
 
-void TForm1::FormCreate() {
-  SecondDialShown = true;
-  Direction = 1;
-  AngleOffset = kAngleOffset;
-}
-
 void TForm1::FormActivate() {
-  SummerTime = SummerTimeAt(clock_->Now());
+  form_.FormActivate();
 }
 
 bool TForm1::event(QEvent* event) {
@@ -272,7 +269,7 @@ bool TForm1::event(QEvent* event) {
   // The platform's window, once made, tells when it is on the screen.
   if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show) {
     if (QWindow* window = windowHandle()) window->installEventFilter(this);
-    FollowExposure();
+    Carry(form_.Exposed());
   }
   // A window manager frames the window after it is shown, and moves it.
   if (event->type() == QEvent::Move && placed_ && !placedInFrame_ &&
@@ -280,47 +277,19 @@ bool TForm1::event(QEvent* event) {
     placedInFrame_ = true;
     PlaceOnScreen();
   }
-  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) emit SettingsChanged();
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+    Carry(form_.WindowChanged());
+  }
   return QMainWindow::event(event);
 }
 
-// At a refresh whose picture may be new: the picture of this instant is
-// recorded, and the paint box asked to draw again what changed; then the
-// timer sleeps until the refresh at which the picture next changes. A
-// clock that stood still since the last recording changes nothing. The
-// timer only asks; the paint event draws, and asks coalesce, so no two
-// pictures are ever drawn at once. Off the screen the timer rests.
-void TForm1::Timer1Timer() {
-  if (!OnScreen()) return;
-  const RefreshSchedule::Duration now(sinceStart_.nsecsElapsed());
-  FollowScreenRefresh(now);
-  const RefreshSchedule::Tick tick = schedule_.OnTick(now);
-  if (tick.Paint) {
-    const PictureKey key = CurrentKey();
-    const Instant instant = clock_->Now();
-    if (!latestKey_ || key != *latestKey_ || instant != latestAt_) {
-      const PictureShows shows = WhatShows(key, instant);
-      if (!latestKey_ || key != *latestKey_ || shows != latestShows_) {
-        TakePicture(key, instant);
-      } else {
-        latestAt_ = instant;  // the same picture
-      }
-      ForecastChange(tick.Wait);
-    }
-  }
-  const RefreshSchedule::Duration wait = tick.Wait + (forecast_.Refreshes - 1) * schedule_.Period();
-  Timer1->start(std::chrono::ceil<std::chrono::milliseconds>(wait));
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose) Carry(form_.Exposed());
+  return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::FollowScreenRefresh(RefreshSchedule::Duration now) {
-  if (const QScreen* current = screen()) schedule_.SetRefreshRate(current->refreshRate(), now);
-}
-
-// A change of the settings shows at the next refresh, whenever the
-// picture would otherwise have changed next.
-void TForm1::RefreshSoon() {
-  forecast_.Refreshes = 1;
-  if (OnScreen()) Timer1->start(0);
+PaintBoxView TForm1::PaintBox() const {
+  return {PaintBox1->width(), PaintBox1->height(), PaintBox1->devicePixelRatioF()};
 }
 
 bool TForm1::OnScreen() const {
@@ -328,128 +297,46 @@ bool TForm1::OnScreen() const {
   return window != nullptr && window->isExposed();
 }
 
-// Exposed again, the window's timer takes up the refreshes; hidden,
-// minimised or unmapped, it rests after its next tick.
-void TForm1::FollowExposure() {
-  if (OnScreen() && !Timer1->isActive()) Timer1->start(0);
+double TForm1::RefreshRate() const {
+  const QScreen* current = screen();
+  return current != nullptr ? current->refreshRate() : 0;
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == windowHandle() && event->type() == QEvent::Expose) FollowExposure();
-  return QMainWindow::eventFilter(watched, event);
+std::chrono::nanoseconds TForm1::Monotonic() const {
+  return std::chrono::nanoseconds(sinceStart_.nsecsElapsed());
 }
 
-PictureKey TForm1::CurrentKey() const {
-  return {Settings(),
-          {PaintBox1->width(), PaintBox1->height(), AngleOffset},
-          PaintBox1->devicePixelRatioF()};
+// The screen's pixels and millimetres; nothing known without a screen.
+ScreenSize TForm1::Screen() const {
+  const QScreen* current = screen();
+  if (current == nullptr) return {};
+  const QSize pixels = current->size();
+  const QSizeF mm = current->physicalSize();
+  return {{pixels.width(), mm.width()}, {pixels.height(), mm.height()}};
 }
 
-// The picture of the settings the controls show, at the instant, written
-// down rather than drawn; its corrections go back into the fields and its
-// readings to the screen readers, as any picture's.
-void TForm1::TakePicture(const PictureKey& key, Instant instant) {
-  SummerTime = SummerTimeAt(instant);
-  ClockSettings used = key.Settings;
-  PictureRecorder recorder(metrics_);
-  lastReport_ = PaintClockPicture(recorder, used, key.Frame, instant);
-  std::vector<PictureOp> ops = recorder.TakeOps();
-  ShowChange(ops, key);
-  latest_ = std::move(ops);
-  latestShows_ = WhatShows(key, instant);
-  latestKey_ = key;
-  latestAt_ = instant;
-  ShowCorrections(key.Settings, used);
-  ShowReadings(lastReport_);
-}
-
-// Asks the paint box to draw again the pixels that differ from the last
-// recording: all of them for another key. The boxes gather until the next
-// paint brings the kept bitmap up to date.
-void TForm1::ShowChange(const std::vector<PictureOp>& ops, const PictureKey& key) {
-  std::optional<std::vector<DeviceBox>> changed;
-  if (latestKey_ && key == *latestKey_) changed = ChangedPixels(latest_, ops, key.DevicePixelRatio);
-  if (!changed) {
-    pendingKnown_ = false;
-    PaintBox1->update();
-    return;
+// The timer first: a change that the rest brings about may ask for a tick
+// of its own, which then comes after.
+void TForm1::Carry(const FormActions& actions) {
+  if (actions.TickAfter) Timer1->start(*actions.TickAfter);
+  if (actions.Controls) ShowInControls(*actions.Controls);
+  if (actions.PaintBoxWidth) resize(*actions.PaintBoxWidth, height());
+  // Each field decides when its correction shows: not while the user types.
+  for (const FieldCorrection& correction : actions.Corrections) {
+    fields_.at(correction.Field)->Correct(correction.Seen, correction.Corrected);
   }
-  if (changed->empty()) return;
-  pending_.insert(pending_.end(), changed->begin(), changed->end());
-  PaintBox1->update(LogicalRegion(*changed, key.DevicePixelRatio));
+  if (actions.Readings) PaintBox1->setAccessibleName(QString::fromStdString(*actions.Readings));
+  ShowRedraw(actions);
+  if (actions.SettingsChanged) emit SettingsChanged();
+  if (actions.Close) close();
 }
 
-// The refresh at which the picture of the settings shown next changes,
-// looked for up to a second ahead.
-void TForm1::ForecastChange(std::chrono::nanoseconds untilNext) {
-  const PictureKey key = *latestKey_;
-  const int horizon = static_cast<int>(std::ceil(schedule_.RefreshRate()));
-  forecast_ = quivendel::ForecastChange(
-      latestAt_, untilNext, schedule_.Period(), horizon,
-      [this, &key](Instant instant) { return WhatShows(key, instant) != latestShows_; });
-}
-
-PictureShows TForm1::WhatShows(const PictureKey& key, Instant instant) const {
-  ClockSettings settings = key.Settings;
-  return WhatPictureShows(settings, key.Frame, instant);
-}
-
-// The kept bitmap brought to the last recording, drawn again only where it
-// changed, then onto the paint box, which shows the part the paint asks
-// for. A paint before the first recording, or after the settings, the box's
-// size or its screen changed, records the picture itself; the time moves
-// the picture on at the timer's ticks only, so that every change reaches
-// the screen through the region it changed.
-void TForm1::PaintBox1Paint(TCanvas& canvas) {
-  const PictureKey key = CurrentKey();
-  if (!latestKey_ || key != *latestKey_) TakePicture(key, clock_->Now());
-  const QSize size(latestKey_->Frame.Width, latestKey_->Frame.Height);
-  if (keptKey_ && *keptKey_ == *latestKey_ && pendingKnown_) {
-    kept_.ShowChanges(latest_, Coarsened(std::move(pending_), kMostChangedBoxes, kChangedBoxCost));
-  } else if (!kept_.Show(latest_, size, latestKey_->DevicePixelRatio, true)) {
-    keptKey_.reset();
-    pendingKnown_ = false;
-    return;  // no bitmap of this size; the next picture tries again
-  }
-  pending_.clear();
-  pendingKnown_ = true;
-  keptKey_ = latestKey_;
-  canvas.Draw(0, 0, ImageBitmap(kept_.Image()));
-}
-
-void TForm1::PaintBox1Paintwmf(TCanvas& canvas) {
-  PaintPicture(canvas, clock_->Now());
-}
-
-// The picture of one instant, of the settings the controls show; the
-// summer-time flag follows the instant, as the picture's label does, and
-// the texts the picture corrected go back into their fields.
-void TForm1::PaintPicture(TCanvas& canvas, Instant instant) {
-  SummerTime = SummerTimeAt(instant);
-  const ClockSettings shown = Settings();
-  ClockSettings used = shown;
-  const PictureFrame frame{PaintBox1->width(), PaintBox1->height(), AngleOffset};
-  lastReport_ = PaintClockPicture(canvas, used, frame, instant);
-  ShowCorrections(shown, used);
-  ShowReadings(lastReport_);
-}
-
-ClockSettings TForm1::Settings() const {
-  ClockSettings settings;
+// Only what differs, so that a cursor in a field stays where it is; the
+// controls then tell the form what it already holds.
+void TForm1::ShowInControls(const ClockSettings& settings) {
   for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
-    settings.*kNumberFields[i].Text = fields_[i]->Text();
-  }
-  settings.Mode = Mode();
-  settings.SecondDialShown = SecondDialShown;
-  settings.CounterClockwise = Direction > 0;
-  settings.LabelsShown = Zeitbezeichnungen1->isChecked();
-  return settings;
-}
-
-// The check items tell their handlers, which set the fields that follow them.
-void TForm1::ShowSettings(const ClockSettings& settings) {
-  for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
-    fields_[i]->ShowText(settings.*kNumberFields[i].Text);
+    const std::string& text = settings.*kNumberFields[i].Text;
+    if (fields_[i]->Text() != text) fields_[i]->ShowText(text);
   }
   modeButtons_[static_cast<std::size_t>(settings.Mode)]->setChecked(true);
   zweiteUhr1->setChecked(settings.SecondDialShown);
@@ -457,77 +344,72 @@ void TForm1::ShowSettings(const ClockSettings& settings) {
   Zeitbezeichnungen1->setChecked(settings.LabelsShown);
 }
 
-SecondDialMode TForm1::Mode() const {
-  for (const SecondDialModeNames& names : kSecondDialModes) {
-    if (modeButtons_[static_cast<std::size_t>(names.Mode)]->isChecked()) return names.Mode;
-  }
-  return ClockSettings{}.Mode;
-}
-
-// Each field decides when its correction shows: not while the user types.
-void TForm1::ShowCorrections(const ClockSettings& shown, const ClockSettings& used) {
-  for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
-    const std::string& seen = shown.*kNumberFields[i].Text;
-    const std::string& corrected = used.*kNumberFields[i].Text;
-    if (corrected != seen) fields_[i]->Correct(seen, corrected);
+// The paint box asks for a paint of the logical pixels that hold the boxes.
+void TForm1::ShowRedraw(const FormActions& actions) {
+  if (actions.RedrawAll) {
+    PaintBox1->update();
+  } else if (!actions.Redraw.empty()) {
+    PaintBox1->update(LogicalRegion(actions.Redraw, PaintBox1->devicePixelRatioF()));
   }
 }
 
-// Screen readers hear what the dials show; the name changes only with it.
-void TForm1::ShowReadings(const PictureReport& report) {
-  const QString readings = QString::fromStdString(ReadingsText(report));
-  if (PaintBox1->accessibleName() != readings) PaintBox1->setAccessibleName(readings);
+void TForm1::Timer1Timer() {
+  Carry(form_.Timer1Timer());
 }
 
-// The picture as PNG, as SVG and as an enhanced metafile, all of the size in
-// millimetres the paint box has on the screen: all show one instant, and all
-// correct the fields like any picture.
+// The kept bitmap brought to the form's picture, then onto the paint box,
+// which shows the part the paint asks for.
+void TForm1::PaintBox1Paint(TCanvas& canvas) {
+  const Painted painted = form_.PaintBox1Paint(kept_);
+  if (painted.BitmapReady) canvas.Draw(0, 0, ImageBitmap(kept_.Image()));
+  Carry(painted.Then);
+}
+
+void TForm1::PaintBox1Paintwmf(TCanvas& canvas) {
+  Carry(form_.PaintBox1Paintwmf(canvas));
+}
+
+ClockSettings TForm1::Settings() const {
+  return form_.Settings();
+}
+
+void TForm1::ShowSettings(const ClockSettings& settings) {
+  Carry(form_.ShowSettings(settings));
+}
+
+// The picture as PNG, as SVG and as an enhanced metafile, all of one
+// instant and of the physical size the form gives.
 void TForm1::kopieren1Click() {
-  const QSize box = PaintBox1->size();
-  const QSizeF sizeMm = CopySizeMm(box);
-  const Instant now = clock_->Now();
-  const auto paint = [this, now](TCanvas& canvas) { PaintPicture(canvas, now); };
+  const CopyOrder order = form_.kopieren1Click();
+  Carry(order.Then);
+  const QSize box(order.Frame.Width, order.Frame.Height);
+  const auto paint = [&order](TCanvas& canvas) { order.Paint(canvas); };
+  constexpr double kHundredthsPerMm = 100.0;
   CopiedPicture picture;
-  picture.SizeMm = sizeMm;
-  picture.Svg = RecordSvg(box, sizeMm, paint);
-  picture.Emf = RecordCopyMetafile(box, sizeMm, paint);
-  picture.Bitmap = RenderImage(box, devicePixelRatioF(), paint);
+  picture.Size = order.Size;
+  picture.Svg = RecordSvg(
+      box, {order.Size.Width / kHundredthsPerMm, order.Size.Height / kHundredthsPerMm}, paint);
+  picture.Emf = RecordCopyMetafile(box, order.Size, paint);
+  picture.Bitmap = RenderImage(box, order.DevicePixelRatio, paint);
   if (!ReplaceClipboard(*QGuiApplication::clipboard(), PictureMimeData(picture))) {
     QMessageBox::critical(this, QString::fromLatin1(kCaption), QString::fromUtf8(kClipboardError));
   }
 }
 
-// The box's size at the screen's millimetres per logical pixel; at 96
-// pixels an inch when the screen does not tell its size.
-QSizeF TForm1::CopySizeMm(QSize box) const {
-  const QScreen* current = screen();
-  const QSizeF mm = current != nullptr ? current->physicalSize() : QSizeF();
-  const QSize pixels = current != nullptr ? current->size() : QSize();
-  const std::int64_t width = HundredthsOfMm(box.width(), {pixels.width(), mm.width()})
-                                 .value_or(HundredthsOfMmAt96PerInch(box.width()));
-  const std::int64_t height = HundredthsOfMm(box.height(), {pixels.height(), mm.height()})
-                                  .value_or(HundredthsOfMmAt96PerInch(box.height()));
-  constexpr double kHundredthsPerMm = 100.0;
-  return {width / kHundredthsPerMm, height / kHundredthsPerMm};
-}
-
 void TForm1::Ende1Click() {
-  close();
+  Carry(form_.Ende1Click());
 }
 
-void TForm1::zweiteUhr1Click(bool checked) {
-  SecondDialShown = checked;
-  // The paint box spans the window's whole width.
-  resize(SecondDialShown ? kTwoDialsWidth : kOneDialWidth, height());
+void TForm1::zweiteUhr1Click() {
+  Carry(form_.zweiteUhr1Click());
 }
 
-void TForm1::mathematischeRichtung1Click(bool checked) {
-  Direction = checked ? 1 : -1;
+void TForm1::mathematischeRichtung1Click() {
+  Carry(form_.mathematischeRichtung1Click());
 }
 
-// The picture reads the check mark itself; the next one can come at once.
-void TForm1::Zeitbezeichnungen1Click(bool /*checked*/) {
-  PaintBox1->update();
+void TForm1::Zeitbezeichnungen1Click() {
+  Carry(form_.Zeitbezeichnungen1Click());
 }
 
 }  // namespace quivendel

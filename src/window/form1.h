@@ -1,6 +1,7 @@
-// The clock's one window: the picture above, the panel of settings below,
-// the menu on top. The settings live in the controls and in four fields;
-// every refresh of the screen brings a new picture.
+// The clock's one window on Qt: the picture above, the panel of settings
+// below, the menu on top. The widgets tell the form (ClockForm) what the
+// user did and carry out what it asks; the form holds the settings and the
+// four fields and decides what each refresh of the screen shows.
 //
 // The components carry the names of the form's design as their object
 // names (findChild<NumberField*>("se_grundzahl") finds the field):
@@ -25,29 +26,24 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <optional>
 
-#include "picture/clock_picture.h"
+#include "picture/canvas.h"
 #include "picture/clock_settings.h"
-#include "picture/dial.h"
-#include "picture/picture_ops.h"
 #include "picture/qt/font_metrics.h"
 #include "picture/qt/kept_picture.h"
 #include "time/utc_clock.h"
-#include "window/change_forecast.h"
+#include "window/clock_form.h"
 #include "window/number_field.h"
 #include "window/paint_box.h"
-#include "window/picture_key.h"
 #include "window/placement.h"
-#include "window/refresh_schedule.h"
 
 namespace quivendel {
 
 struct TForm1Probe;  // the tests' look at the four fields
 
-class TForm1 final : public QMainWindow {
+class TForm1 final : public QMainWindow, private FormPlatform {
   Q_OBJECT
 
  public:
@@ -66,17 +62,16 @@ class TForm1 final : public QMainWindow {
   // Shown the first time: at its place on a screen.
   void setVisible(bool visible) override;
 
-  void FormCreate();
   void FormActivate();
   void PaintBox1Paint(TCanvas& canvas);
   // The whole picture on any canvas, at the paint box's size.
   void PaintBox1Paintwmf(TCanvas& canvas);
   void kopieren1Click();
   void Ende1Click();
-  // The menu's check items, each with its new check state.
-  void zweiteUhr1Click(bool checked);
-  void mathematischeRichtung1Click(bool checked);
-  void Zeitbezeichnungen1Click(bool checked);
+  // The menu's check items: each toggles its check mark.
+  void zweiteUhr1Click();
+  void mathematischeRichtung1Click();
+  void Zeitbezeichnungen1Click();
 
  signals:
   // A setting, or the window's place, may have changed.
@@ -89,28 +84,24 @@ class TForm1 final : public QMainWindow {
  private:
   friend struct TForm1Probe;
 
+  // What the form asks of the platform.
+  PaintBoxView PaintBox() const override;
+  bool OnScreen() const override;
+  double RefreshRate() const override;
+  std::chrono::nanoseconds Monotonic() const override;
+  ScreenSize Screen() const override;
+
   void CreateComponents();
   QWidget* CreatePanel();
   void CreateMenu();
   void CreateTimer();
-  void TellSettingChanges();
+  void TellControlChanges();
   void SizeToDesign();
   void PlaceOnScreen();
   void Timer1Timer();
-  void PaintPicture(TCanvas& canvas, Instant instant);
-  PictureKey CurrentKey() const;
-  void TakePicture(const PictureKey& key, Instant instant);
-  void ShowChange(const std::vector<PictureOp>& ops, const PictureKey& key);
-  void ForecastChange(std::chrono::nanoseconds untilNext);
-  PictureShows WhatShows(const PictureKey& key, Instant instant) const;
-  bool OnScreen() const;
-  void FollowExposure();
-  void RefreshSoon();
-  SecondDialMode Mode() const;
-  void ShowCorrections(const ClockSettings& shown, const ClockSettings& used);
-  void ShowReadings(const PictureReport& report);
-  void FollowScreenRefresh(RefreshSchedule::Duration now);
-  QSizeF CopySizeMm(QSize box) const;
+  void Carry(const FormActions& actions);
+  void ShowInControls(const ClockSettings& settings);
+  void ShowRedraw(const FormActions& actions);
 
   // The components the window works with after creating them.
   TPaintBox* PaintBox1 = nullptr;
@@ -121,30 +112,12 @@ class TForm1 final : public QMainWindow {
   QAction* mathematischeRichtung1 = nullptr;
   QAction* Zeitbezeichnungen1 = nullptr;
 
-  bool SecondDialShown = true;
-  bool SummerTime = false;
-  std::int32_t Direction = 1;
-  double AngleOffset = kAngleOffset;
-
-  std::shared_ptr<const UtcClock> clock_;
-  RefreshSchedule schedule_;
-  // The picture as last recorded, for the key and instant it was taken at,
-  // and what it shows; the bitmap the paint box shows, brought to it at the next paint;
-  // and the refresh at which the picture next changes.
-  std::vector<PictureOp> latest_;
-  std::optional<PictureKey> latestKey_;
-  Instant latestAt_;
-  PictureShows latestShows_;
-  KeptPicture kept_;
-  std::optional<PictureKey> keptKey_;
-  // The boxes that hold every pixel in which the last recording differs
-  // from the kept bitmap, when known.
-  std::vector<DeviceBox> pending_;
-  bool pendingKnown_ = false;
-  ChangeForecast forecast_;
   const PreparedFontMetrics metrics_;
-  QElapsedTimer sinceStart_;  // the schedule's time line
-  PictureReport lastReport_;
+  ClockForm form_;
+  // The bitmap the paint box shows, brought to the form's picture at each
+  // paint.
+  KeptPicture kept_;
+  QElapsedTimer sinceStart_;          // the monotonic clock
   std::optional<QPoint> restoredAt_;  // the frame's top-left
   bool placed_ = false;               // when first shown
   bool placedInFrame_ = false;        // once the frame around it is known

@@ -1,22 +1,17 @@
 #include "window/picture_mime.h"
 
 #include <QBuffer>
-#include <cmath>
 
 #include "picture/canvas.h"
 
 namespace quivendel {
 namespace {
 
-constexpr double kMillimetresPerMetre = 1000;
-
 // The PNG says how large the picture is: its device pixels over the
 // picture's physical size, whatever the device pixel ratio.
-QByteArray PngBytes(QImage image, QSizeF sizeMm) {
-  image.setDotsPerMeterX(
-      static_cast<int>(std::lround(image.width() * kMillimetresPerMetre / sizeMm.width())));
-  image.setDotsPerMeterY(
-      static_cast<int>(std::lround(image.height() * kMillimetresPerMetre / sizeMm.height())));
+QByteArray PngBytes(QImage image, CopySize size) {
+  image.setDotsPerMeterX(DotsPerMetre(image.width(), size.Width));
+  image.setDotsPerMeterY(DotsPerMetre(image.height(), size.Height));
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
@@ -28,8 +23,8 @@ QByteArray PngBytes(QImage image, QSizeF sizeMm) {
 
 std::unique_ptr<QMimeData> PictureMimeData(const CopiedPicture& picture) {
   auto data = std::make_unique<QMimeData>();
-  if (!picture.Bitmap.isNull() && !picture.SizeMm.isEmpty()) {
-    data->setData(QString::fromLatin1(kPngMimeType), PngBytes(picture.Bitmap, picture.SizeMm));
+  if (!picture.Bitmap.isNull() && picture.Size.Width > 0 && picture.Size.Height > 0) {
+    data->setData(QString::fromLatin1(kPngMimeType), PngBytes(picture.Bitmap, picture.Size));
   }
   data->setData(QString::fromLatin1(kSvgMimeType), picture.Svg);
   if (!picture.Emf.isEmpty()) {

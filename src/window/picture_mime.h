@@ -8,8 +8,9 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMimeData>
-#include <QSizeF>
 #include <memory>
+
+#include "window/copy_frame.h"
 
 namespace quivendel {
 
@@ -23,9 +24,9 @@ inline constexpr const char* kEmfMimeTypes[] = {
 // The picture in each of its flavours, and its physical size.
 struct CopiedPicture {
   QImage Bitmap;
-  QByteArray Svg;  // states SizeMm itself
-  QByteArray Emf;  // frames itself in SizeMm
-  QSizeF SizeMm;
+  QByteArray Svg;  // states Size itself
+  QByteArray Emf;  // frames itself in Size
+  CopySize Size;
 };
 
 // The flavours in the order offered: the PNG first, since a clipboard

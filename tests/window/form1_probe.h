@@ -20,15 +20,14 @@ Component* Part(const QObject& form, const char* name) {
 }
 
 struct TForm1Probe {
-  static bool SecondDialShown(const TForm1& form) { return form.SecondDialShown; }
-  static bool SummerTime(const TForm1& form) { return form.SummerTime; }
-  static std::int32_t Direction(const TForm1& form) { return form.Direction; }
-  static double AngleOffset(const TForm1& form) { return form.AngleOffset; }
-  static const PictureReport& LastReport(const TForm1& form) { return form.lastReport_; }
+  static bool SecondDialShown(const TForm1& form) { return form.form_.Fields().SecondDialShown; }
+  static bool SummerTime(const TForm1& form) { return form.form_.Fields().SummerTime; }
+  static std::int32_t Direction(const TForm1& form) { return form.form_.Fields().Direction; }
+  static double AngleOffset(const TForm1& form) { return form.form_.Fields().AngleOffset; }
+  static const PictureReport& LastReport(const TForm1& form) { return form.form_.LastReport(); }
   // The instant of the picture last taken, by a tick or a paint.
   static std::optional<Instant> PictureInstant(const TForm1& form) {
-    if (!form.latestKey_) return std::nullopt;
-    return form.latestAt_;
+    return form.form_.PictureInstant();
   }
 };
 

@@ -95,6 +95,11 @@ void KeptPicture::ShowChanges(const std::vector<PictureOp>& ops,
   ops_ = ops;
 }
 
+bool KeptPicture::ShowWhole(const std::vector<PictureOp>& ops, int width, int height,
+                            double devicePixelRatio) {
+  return Show(ops, QSize(width, height), devicePixelRatio, true);
+}
+
 bool KeptPicture::DrawWhole(const std::vector<PictureOp>& ops, QSize size, qreal devicePixelRatio) {
   const auto draw = [&ops](bool underlayOnly) {
     return [&ops, underlayOnly](TCanvas& canvas) {

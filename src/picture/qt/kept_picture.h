@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "picture/damage.h"
+#include "picture/picture_bitmap.h"
 #include "picture/picture_ops.h"
 
 namespace quivendel {
@@ -24,7 +25,7 @@ namespace quivendel {
 // pixel ratio, for asking a widget to draw them again.
 QRegion LogicalRegion(const std::vector<DeviceBox>& boxes, qreal devicePixelRatio);
 
-class KeptPicture {
+class KeptPicture final : public PictureBitmap {
  public:
   // The bitmap brought to the recorded picture of `size` logical pixels at
   // the device pixel ratio: drawn whole when asked to, when there is none
@@ -34,7 +35,12 @@ class KeptPicture {
 
   // The next recording of the picture shown, with boxes that hold every
   // pixel in which it differs: drawn again there only.
-  void ShowChanges(const std::vector<PictureOp>& ops, const std::vector<DeviceBox>& changed);
+  void ShowChanges(const std::vector<PictureOp>& ops,
+                   const std::vector<DeviceBox>& changed) override;
+
+  // Show(ops, size, devicePixelRatio, true), for the window's paints.
+  bool ShowWhole(const std::vector<PictureOp>& ops, int width, int height,
+                 double devicePixelRatio) override;
 
   // Null until a picture is shown.
   const QImage& Image() const { return image_; }
