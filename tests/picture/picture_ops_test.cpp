@@ -35,6 +35,7 @@ class FixedMetrics final : public TextMetrics {
   int Height(const TFont& font, std::string_view) const override {
     return FontPixelHeight(font.Size);
   }
+  int Ascent(const TFont& font) const override { return FontPixelHeight(font.Size) * 4 / 5; }
 };
 
 struct Picture {

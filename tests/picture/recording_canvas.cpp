@@ -41,6 +41,13 @@ void PrintTo(TPoint p, std::ostream* out) {
   *out << "(" << p.X << ", " << p.Y << ")";
 }
 
+int PointsOfPixelHeight(int pixels) {
+  for (int points = 1; points <= 1000; ++points) {
+    if (FontPixelHeight(points) == pixels) return points;
+  }
+  return 0;
+}
+
 void RecordingCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   Record(OpKind::Rectangle, {x1, y1}, {x2, y2});
 }
@@ -54,10 +61,12 @@ void RecordingCanvas::TextOut(int x, int y, std::string_view text) {
 }
 
 int RecordingCanvas::TextWidth(std::string_view text) {
+  if (metrics_ != nullptr) return metrics_->Width(Font(), text);
   return kCharWidth * static_cast<int>(text.size());
 }
 
-int RecordingCanvas::TextHeight(std::string_view) {
+int RecordingCanvas::TextHeight(std::string_view text) {
+  if (metrics_ != nullptr) return metrics_->Height(Font(), text);
   return FontPixelHeight(Font().Size);
 }
 

@@ -1,8 +1,8 @@
 // A canvas that draws nothing but writes down every operation with its
 // coordinates and the font, brush and pen in force, so that tests can check
-// what a picture draws, in which order and where. Text metrics are fixed:
-// every character is kCharWidth pixels wide, a text is as high as the font's
-// pixel height.
+// what a picture draws, in which order and where. Text metrics are fixed
+// unless given: every character is kCharWidth pixels wide, a text is as high
+// as the font's pixel height.
 #pragma once
 
 #include <ostream>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "picture/canvas.h"
+#include "picture/text_metrics.h"
 
 namespace quivendel {
 
@@ -32,9 +33,18 @@ std::ostream& operator<<(std::ostream& out, const CanvasOp& op);
 // Readable points in test failures.
 void PrintTo(TPoint p, std::ostream* out);
 
+// The point size whose pixel height at 96 pixels an inch is `pixels`, for
+// readers of recorded fonts; 0 when there is none.
+int PointsOfPixelHeight(int pixels);
+
 class RecordingCanvas final : public TCanvas {
  public:
   static constexpr int kCharWidth = 10;
+
+  RecordingCanvas() = default;
+  // Texts measured as another canvas measures them, so that its picture
+  // and the recording put every text at the same place.
+  explicit RecordingCanvas(const TextMetrics* metrics) : metrics_(metrics) {}
 
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void Ellipse(int x1, int y1, int x2, int y2) override;
@@ -60,6 +70,7 @@ class RecordingCanvas final : public TCanvas {
  private:
   void Record(OpKind kind, TPoint p1, TPoint p2, std::string_view text = {});
 
+  const TextMetrics* metrics_ = nullptr;
   std::vector<CanvasOp> ops_;
   int fontChanges_ = 0;
   int brushChanges_ = 0;

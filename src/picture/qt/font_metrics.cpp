@@ -12,4 +12,8 @@ int PreparedFontMetrics::Height(const TFont& font, std::string_view) const {
   return PrepareFont(font)->Height();
 }
 
+int PreparedFontMetrics::Ascent(const TFont& font) const {
+  return PrepareFont(font)->Ascent();
+}
+
 }  // namespace quivendel

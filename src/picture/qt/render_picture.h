@@ -31,11 +31,10 @@ inline constexpr qint64 kMaxWindowBitmapBytes = qint64{256} << 20;
 QImage RenderImage(QSize size, qreal devicePixelRatio, const PaintFunction& paint,
                    qint64 maxBytes = kMaxWindowBitmapBytes);
 
-// The vector picture "Kopieren" records: an SVG document with viewBox
-// "0 0 W H", physical size sizeMm (millimetres; an empty QSizeF means W x H
-// at 96 pixels per inch), the white rectangle (-1, -1, W + 2, H + 2) first,
-// then brush clear, then paint(canvas); everything clipped to the view box,
-// every font followed by "DejaVu Sans" and sans-serif.
+// The vector picture "Kopieren" records: the SVG document of
+// svg/svg_document.h with physical size sizeMm (millimetres; an empty QSizeF
+// means W x H at 96 pixels per inch), its texts measured as the bitmap
+// draws them.
 QByteArray RecordSvg(QSize size, QSizeF sizeMm, const PaintFunction& paint);
 
 }  // namespace quivendel

@@ -111,15 +111,6 @@ std::string Utf8Of(const std::u16string& units) {
   return text;
 }
 
-// The point size whose pixel height at 96 pixels an inch is `pixels`; 0
-// when there is none.
-int PointsOf(int pixels) {
-  for (int points = 1; points <= 1000; ++points) {
-    if (FontPixelHeight(points) == pixels) return points;
-  }
-  return 0;
-}
-
 struct FontObject {
   TFont Font;  // colour unused
 };
@@ -230,7 +221,7 @@ class Player {
   void CreateFont(const Fields& f) {
     constexpr std::size_t kLogFont = 4;
     FontObject font;
-    font.Font.Size = PointsOf(-f.I32(kLogFont));
+    font.Font.Size = PointsOfPixelHeight(-f.I32(kLogFont));
     if (font.Font.Size == 0) Error("a font height of no point size");
     font.Font.Bold = f.I32(kLogFont + 16) == kBoldWeight;
     std::u16string face;

@@ -7,8 +7,11 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <climits>
+#include <string>
+#include <utility>
 
 #include "pixels.h"
 #include "support/named_case.h"
@@ -298,6 +301,33 @@ TEST_P(RecordSvgText, RecordsTheTextInItsFontAndColour) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, RecordSvgText, testing::ValuesIn(kSvgTexts),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Whatever a text holds, Qt's XML reader reads the document to its end and
+// gets the text back, with what XML cannot carry as U+FFFD.
+TEST(RecordSvg, KeepsEveryTextWellFormedForAnXmlReader) {
+  // Columns: the text drawn; the text read back.
+  const std::pair<std::string, QString> cases[] = {
+      {R"(<a b="c">&amp;</a>)", R"(<a b="c">&amp;</a>)"},
+      {"Größe 12 °", QString::fromUtf8("Größe 12 °")},
+      {"a\tb\nc", "a\tb\nc"},
+      {std::string("a\x01") + '\0' + "\xFF", QString::fromUtf8("a\uFFFD\uFFFD\uFFFD")},
+  };
+  for (const auto& [drawn, read] : cases) {
+    const QByteArray svg = RecordSvg({40, 30}, {}, [&](TCanvas& c) {
+      c.SetFontName("Ver\"dana&");
+      c.TextOut(3, 4, drawn);
+    });
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) reader.readNext();
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString() << "\n"
+                                    << svg.toStdString();
+    const auto texts = Named(SvgElements(svg), "text");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].Text, read) << drawn;
+    const QString family = texts[0].Attributes["font-family"];
+    EXPECT_TRUE(family.startsWith(R"(Ver"dana&, )")) << family.toStdString();
+  }
+}
 
 // The recording is the bitmap's picture: drawn back, its shapes land on
 // the same pixels. (At twice the resolution, where Qt strokes every outline

@@ -1,5 +1,6 @@
-// The recording canvas's text metrics for a GDI canvas, so that a metafile
-// and a recording of the same picture put every text at the same place.
+// The recording canvas's text metrics for canvases that cannot measure
+// (a metafile, an SVG document), so that their pictures and a recording of
+// the same picture put every text at the same place.
 #pragma once
 
 #include <string_view>
@@ -17,6 +18,8 @@ class RecordingCanvasMetrics final : public TextMetrics {
   int Height(const TFont& font, std::string_view) const override {
     return FontPixelHeight(font.Size);
   }
+  // A baseline four fifths down the cell.
+  int Ascent(const TFont& font) const override { return FontPixelHeight(font.Size) * 4 / 5; }
 };
 
 }  // namespace quivendel
