@@ -82,15 +82,21 @@ inline bool MeasureText(HDC dc, const WCHAR* text, int length, SIZE* size) {
 #endif
 }
 
-// The height of the cell of the font selected into dc; 0 where the GDI
-// cannot measure.
-inline int FontHeight(HDC dc) {
+// The height of the cell of the font selected into dc and the distance from
+// its top to the baseline; 0 where the GDI cannot measure.
+struct FontCell {
+  int Height = 0;
+  int Ascent = 0;
+};
+
+inline FontCell FontCellOf(HDC dc) {
 #if defined(_WIN32)
   TEXTMETRICW metrics{};
-  return GetTextMetricsW(dc, &metrics) ? static_cast<int>(metrics.tmHeight) : 0;
+  if (!GetTextMetricsW(dc, &metrics)) return {};
+  return {static_cast<int>(metrics.tmHeight), static_cast<int>(metrics.tmAscent)};
 #else
   (void)dc;
-  return 0;
+  return {};
 #endif
 }
 

@@ -191,7 +191,13 @@ int GdiCanvas::TextWidth(std::string_view text) {
 int GdiCanvas::TextHeight(std::string_view text) {
   if (metrics_ != nullptr) return metrics_->Height(Font(), text);
   device_->UseTextTools(Font(), Brush());
-  return gdi::FontHeight(device_->dc);
+  return gdi::FontCellOf(device_->dc).Height;
+}
+
+int GdiCanvas::TextAscent() {
+  if (metrics_ != nullptr) return metrics_->Ascent(Font());
+  device_->UseTextTools(Font(), Brush());
+  return gdi::FontCellOf(device_->dc).Ascent;
 }
 
 void GdiCanvas::Draw(int, int, const TBitmap&) {}

@@ -32,6 +32,8 @@ class GdiCanvas final : public TCanvas {
   void TextOut(int x, int y, std::string_view text) override;
   int TextWidth(std::string_view text) override;
   int TextHeight(std::string_view text) override;
+  // The distance from the top of the font's cells to their baseline.
+  int TextAscent();
   // The window copies its own buffer; a GDI canvas draws no bitmaps.
   void Draw(int x, int y, const TBitmap& bitmap) override;
 
