@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
+#include "render/cannot_write.h"
 #include "render/output_target.h"
 #include "render/quoted.h"
 #include "render/system_error_text.h"
@@ -17,10 +19,6 @@ namespace {
 constexpr mode_t kNewFileMode = 0666;
 // The mode bits a replaced file keeps: permissions, set-id and sticky bits.
 constexpr mode_t kModeBits = 07777;
-
-std::string CannotWrite(std::string_view what, std::string_view reason) {
-  return std::string(what) + " kann nicht geschrieben werden: " + std::string(reason);
-}
 
 // Writes every byte, resuming after partial writes and signals. Returns 0 or
 // the errno of the failure.
@@ -175,9 +173,13 @@ std::optional<std::string> WriteTo(const OutputTarget& target, std::string_view 
 
 std::optional<std::string> WriteStandardOutput(std::string_view bytes) {
   if (const int error = WriteAll(STDOUT_FILENO, bytes)) {
-    return CannotWrite("die Standardausgabe", SystemErrorText(error));
+    return CannotWrite(kStandardOutputWhat, SystemErrorText(error));
   }
   return std::nullopt;
+}
+
+void WriteStandardError(std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 std::optional<std::string> WriteOutputFile(const std::string& path, std::string_view bytes) {

@@ -11,7 +11,8 @@ namespace quivendel {
 // Each returns nothing on success, else a German message without the
 // program name saying what could not be written and why.
 
-// All bytes to standard output.
+// All bytes to standard output. (Windows: to a console as its characters,
+// to a file or pipe as the bytes they are, without a newline's translation.)
 std::optional<std::string> WriteStandardOutput(std::string_view bytes);
 
 // All bytes to where `path` leads once its symbolic links are followed (the
@@ -26,7 +27,14 @@ std::optional<std::string> WriteStandardOutput(std::string_view bytes);
 //   /dev/stdout: opened and written as it is, never replaced (opening a FIFO
 //   waits for its reader, as a shell's redirection does);
 // - a directory, a missing folder, a path through a file: refused.
-// Until the bytes are written nothing there is changed.
+// Until the bytes are written nothing there is changed. (Windows: the name
+// is UTF-8; a file is replaced by a temporary one beside it and keeps its
+// attributes, a file with several hard links is rewritten in place, a
+// device or pipe written as it is.)
 std::optional<std::string> WriteOutputFile(const std::string& path, std::string_view bytes);
+
+// A diagnostic line (UTF-8, with its newline) to standard error, as far as
+// it can be written; like standard output, a console takes its characters.
+void WriteStandardError(std::string_view line);
 
 }  // namespace quivendel

@@ -60,20 +60,18 @@ PaintFunction PaintingOf(CommandLineWindow& window) {
 
 PictureFile SvgFile(CommandLineWindow& window, QSize size) {
   const QByteArray svg = RecordSvg(size, QSizeF(), PaintingOf(window));
-  if (svg.isEmpty()) return {{}, "das SVG-Bild kann nicht erzeugt werden"};
+  if (svg.isEmpty()) return {{}, NoPictureText(OutputFormat::Svg)};
   return {svg.toStdString(), {}};
 }
 
 PictureFile PngFile(CommandLineWindow& window, QSize size) {
   const QImage image =
       RenderImage(size, kDevicePixelRatio, PaintingOf(window), kMaxFileBitmapBytes);
-  const std::string sizeText = std::to_string(size.width()) + "x" + std::to_string(size.height());
-  if (image.isNull())
-    return {{}, "ein Bild von " + sizeText + " Pixeln kann nicht angelegt werden"};
+  if (image.isNull()) return {{}, NoBitmapText(size.width(), size.height())};
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) return {{}, "das PNG-Bild kann nicht kodiert werden"};
+  if (!image.save(&buffer, "PNG")) return {{}, NoPictureText(OutputFormat::Png)};
   return {png.toStdString(), {}};
 }
 
@@ -82,7 +80,7 @@ PictureFile EmfFile(CommandLineWindow& window, QSize size) {
   const std::string emf = RecordEnhancedMetafile(
       size.width(), size.height(), FrameAtLogicalResolution(size.width(), size.height()), &metrics,
       PaintingOf(window));
-  if (emf.empty()) return {{}, "das EMF-Bild kann nicht erzeugt werden"};
+  if (emf.empty()) return {{}, NoPictureText(OutputFormat::Emf)};
   return {emf, {}};
 }
 

@@ -1,6 +1,6 @@
 // The clock's picture as a file's content: SVG, PNG or EMF. This header is
-// free of Qt; the implementation brings up Qt's graphics on the offscreen
-// platform, so it needs no display.
+// free of Qt; on Linux the implementation brings up Qt's graphics on the
+// offscreen platform, so it needs no display; on Windows it draws with GDI.
 #pragma once
 
 #include <optional>
@@ -20,8 +20,14 @@ struct PictureFile {
 // the drawing operations in pixel coordinates), as a W x H PNG, or as an
 // enhanced metafile (the same operations in pixel coordinates, framed at 96
 // pixels an inch, texts measured as in the PNG). Creates the graphics
-// application object for the call when none runs yet. `format` is Svg, Png
-// or Emf.
+// application object for the call when none runs yet (Linux). `format` is
+// Svg, Png or Emf.
 PictureFile RenderPictureFile(OutputFormat format, CommandLineWindow& window);
+
+// Why a picture file could not be made, in German, on every system: the
+// format's document could not be made or encoded, or a bitmap of the size
+// could not be had.
+std::string NoPictureText(OutputFormat format);
+std::string NoBitmapText(int width, int height);
 
 }  // namespace quivendel

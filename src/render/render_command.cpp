@@ -1,6 +1,5 @@
 #include "render/render_command.h"
 
-#include <cstdio>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -17,7 +16,7 @@ namespace {
 // One line on standard error, whatever the texts from the command line in
 // the message hold.
 void PrintDiagnostic(const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n", kProgramName, EscapedText(message).c_str());
+  WriteStandardError(std::string(kProgramName) + ": " + EscapedText(message) + "\n");
 }
 
 // The result's bytes for the chosen format.

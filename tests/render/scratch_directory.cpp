@@ -5,16 +5,28 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
 namespace quivendel::testing_support {
 
 ScratchDirectory::ScratchDirectory() {
+#if defined(_WIN32)
+  // No mkdtemp: a name of its own, made only if nothing has it yet.
+  std::random_device random;
+  for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+    const std::filesystem::path candidate =
+        std::filesystem::temp_directory_path() / ("quivendel-render-" + std::to_string(random()));
+    if (std::filesystem::create_directory(candidate)) path_ = candidate;
+  }
+  if (path_.empty()) throw std::runtime_error("no scratch directory");
+#else
   std::string pattern =
       (std::filesystem::temp_directory_path() / "quivendel-render-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
+#endif
 }
 
 ScratchDirectory::~ScratchDirectory() {
