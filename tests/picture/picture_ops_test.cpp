@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "fixed_metrics.h"
 #include "picture/clock_picture.h"
 #include "picture/clock_settings.h"
 #include "picture/damage.h"
@@ -26,18 +27,6 @@ using namespace std::chrono;
 
 constexpr Instant kWinterMorning = sys_days{2025y / January / 15} + 3h + 10min + 52s;
 
-// The recording canvas's widths, so that both canvases lay the picture out alike.
-class FixedMetrics final : public TextMetrics {
- public:
-  int Width(const TFont&, std::string_view text) const override {
-    return RecordingCanvas::kCharWidth * static_cast<int>(text.size());
-  }
-  int Height(const TFont& font, std::string_view) const override {
-    return FontPixelHeight(font.Size);
-  }
-  int Ascent(const TFont& font) const override { return FontPixelHeight(font.Size) * 4 / 5; }
-};
-
 struct Picture {
   ClockSettings Settings;
 
@@ -47,7 +36,7 @@ struct Picture {
   }
 
   std::vector<PictureOp> Recorded(Instant instant) const {
-    const FixedMetrics metrics;
+    const RecordingCanvasMetrics metrics;
     PictureRecorder recorder(metrics);
     Paint(recorder, instant);
     return recorder.TakeOps();

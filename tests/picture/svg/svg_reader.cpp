@@ -5,30 +5,13 @@
 #include <optional>
 #include <sstream>
 
+#include "utf8_encoding.h"
+
 namespace quivendel {
 namespace {
 
 constexpr std::string_view kFallbacks = R"(, "DejaVu Sans", sans-serif)";
 constexpr std::string_view kPixelCentres = "matrix(1,0,0,1,0.5,0.5)";
-
-// Appends the UTF-8 bytes of a code point.
-void AppendUtf8(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | c >> 6);
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | c >> 12);
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | c >> 18);
-    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // Character data or an attribute value with its references resolved; a
 // "<" or a reference it does not know is an error.
