@@ -37,6 +37,11 @@ eventually() {
 }
 gone() { [ ! -e "$target" ] && [ -z "$(start_menu)" ] && ! registry_has_entry; }
 
+# What a run stopped half-way left behind goes first.
+if [ -f "$target/Uninstall.exe" ]; then
+  "$wine_run" "$target/Uninstall.exe" /S
+  eventually gone || true
+fi
 rm -rf "$target"
 [ -z "$(start_menu)" ] || fail "a Start-menu entry is there before the installation: $(start_menu)"
 
