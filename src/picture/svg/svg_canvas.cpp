@@ -31,8 +31,12 @@ std::string Colour(TColor color) {
   return text;
 }
 
+// Appended piece by piece: GCC 12 warns wrongly of overlapping copies in a
+// chain of string additions that starts with a literal.
 std::string Attribute(std::string_view name, std::string_view value) {
-  return " " + std::string(name) + "=\"" + std::string(value) + "\"";
+  std::string attribute(" ");
+  attribute.append(name).append("=\"").append(value).append("\"");
+  return attribute;
 }
 
 std::string Number(double value) {
