@@ -12,7 +12,7 @@
 
 #include "picture/clock_picture.h"
 #include "picture/damage.h"
-#include "picture/gdi/fixed_metrics.h"
+#include "picture/fixed_metrics.h"
 #include "picture/picture_bitmap.h"
 #include "picture/picture_ops.h"
 #include "time/utc_clock.h"

@@ -12,7 +12,7 @@
 #include "form_shell.h"
 #include "picture/clock_picture.h"
 #include "picture/clock_settings.h"
-#include "picture/gdi/fixed_metrics.h"
+#include "picture/fixed_metrics.h"
 #include "picture/picture_ops.h"
 #include "support/named_case.h"
 #include "window/clock_form.h"
