@@ -43,8 +43,8 @@ def hex_colour(rgb):
 def main():
     shot, minimum = sys.argv[1], float(sys.argv[2])
     failed = 0
-    for spec in sys.argv[3:]:
-        name, box = spec.split("=")
+    for caption in sys.argv[3:]:
+        name, box = caption.split("=")
         x, y, w, h = (int(v) for v in box.split(","))
         counts = collections.Counter(region_pixels(shot, x, y, w, h))
         background = counts.most_common(1)[0][0]
