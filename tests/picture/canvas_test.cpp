@@ -22,7 +22,7 @@ TEST(CanvasTest, FreshCanvasHasBlackThinPenAndSolidWhiteBrush) {
 
 // A sequence of brush settings and the brush it leaves.
 struct BrushCase {
-  const char* name;
+  const char* Name;
   bool clearFirst;  // SetBrushStyle(bsClear) on the fresh canvas
   bool setColor;    // then SetBrushColor(clBlue)
   bool clearAfter;  // then SetBrushStyle(bsClear)
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrushCase{"ColourOnClearMakesSolid", true, true, false, clBlue, TBrushStyle::bsSolid},
         BrushCase{"ColourOnSolidStaysSolid", false, true, false, clBlue, TBrushStyle::bsSolid},
         BrushCase{"ClearAfterColourKeepsIt", false, true, true, clBlue, TBrushStyle::bsClear}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CanvasTest, MoveToDrawsNothingAndLineToDrawsFromThePenPosition) {
   RecordingCanvas canvas;

@@ -92,7 +92,7 @@ class ClockPictureTest : public testing::Test {
 
 // Picture sizes and where their dials stand.
 struct LayoutCase {
-  const char* name;
+  const char* Name;
   int width;
   int height;
   bool secondDial;
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LayoutCase{"RadiusZeroSingle", 41, 495, false, {20}, 247, 0},
                     LayoutCase{"OnePixel", 1, 1, true, {0, 0}, 0, -20},
                     LayoutCase{"Empty", 0, 0, false, {0}, 0, -20}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // The state each part of the picture is drawn in at the design size.
 TEST_F(ClockPictureTest, BackgroundFacesAndLabelsTakeTheStateTheirStepsLeave) {
@@ -170,7 +170,7 @@ TEST_F(ClockPictureTest, BackgroundFacesAndLabelsTakeTheStateTheirStepsLeave) {
 
 // Which labels are drawn, and where (texts 10 px a character).
 struct LabelCase {
-  const char* name;
+  const char* Name;
   bool secondDial;
   bool labelsShown;
   SecondDialMode mode;
@@ -236,11 +236,11 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{
             "OneDial", false, true, M::Ortszeit, false, {{"MMEZ", {20, 20}}}, "MMEZ", nullptr},
         LabelCase{"OneDialHidden", false, false, M::Weltzeit, true, {}, "MMESZ", nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // What the dials show at an instant.
 struct ReadingCase {
-  const char* name;
+  const char* Name;
   const char* grundzahl;   // g
   const char* tagstunden;  // H
   sys_time<milliseconds> utc;
@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"MMEZ", "04:16:66", "01:00:00"}, {"MSZ", "27:76:88", "06:39:52"}},
         ReadingCase{"SiderealInSummer", "100", "100", sys_days{2000y / July / 1}, M::Sternzeit, "0",
                     {"MMESZ", "08:33:33", "02:00:00"}, {"MSZ", "77:59:87", "18:37:25"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // Readings that change: the hours of the days summer time begins and ends,
 // which the calendar day decided before; the autumns of 1980 to 1995, when
@@ -338,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"SummerMeanTimeWrapsBeforeMidnight", "60", "24", sys_days{2024y / July / 14} + 22h + 30min,
                     M::Ortszeit, "0",
                     {"MMESZ", "00:30:00", "00:30:00"}, {"MOZ", "22:30:00", "22:30:00"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 // clang-format on
 
 // hh:mm:ss of a broken-down time.
@@ -402,7 +402,7 @@ TEST_F(ZoneDataPictureTest, RandomInstantsFrom1950To2100) {
 // The texts the picture reads, and how it leaves them: g and H always
 // corrected, the longitude only where the second dial reads it.
 struct FieldCase {
-  const char* name;
+  const char* Name;
   bool secondDial;
   SecondDialMode mode;
   const char* grundzahl;
@@ -453,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"ZeroAndLeadingZeros", false, M::Weltzeit, "0", "007", "13", {"1", "7", "13"}, 1, 7},
         FieldCase{"EmptyAndNegative", false, M::Weltzeit, "", "-5", "13", {"1", "1", "13"}, 1, 1},
         FieldCase{"TrailingLetterAndHex", false, M::Weltzeit, "12a", "$20", "13", {"12", "32", "13"}, 12, 16}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 // clang-format on
 
 // Direction and AngleOffset reach both dials: clockwise, the quarter of the

@@ -143,7 +143,7 @@ TEST_F(DialTest, DefaultsAtNoonByHand) {
 
 // Where a number stands, worked out by hand at the design size.
 struct NumberCase {
-  const char* name;
+  const char* Name;
   int g;
   int H;
   int direction;
@@ -179,11 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"TwoHundred200AtThree", 100, 200, +1, "200", {375, 237}},
                     NumberCase{"TwoHundred50AtTwelve", 100, 200, +1, "50", {225, 82}},
                     NumberCase{"SingleHour1AtThree", 100, 1, +1, "1", {385, 237}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // Divisions for the sweeps below.
 struct DivisionCase {
-  const char* name;
+  const char* Name;
   int g;
   int H;
   int direction;
@@ -305,7 +305,7 @@ TEST_P(DialSweepTest, SecondHandMovesSmoothlyThroughTheMinute) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Divisions, DialSweepTest, testing::ValuesIn(kDivisions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // Pixels that sit on a rounding edge, where only the exact arithmetic gives
 // the right one: x = R sin θ and y = R cos θ held as doubles, everything else
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(Divisions, DialSweepTest, testing::ValuesIn(kDivisions)
 enum class Part { MinuteMarkInner, MinuteMarkOuter, HourHandEnd };
 
 struct PixelCase {
-  const char* name;
+  const char* Name;
   int g;
   int H;
   int radius;
@@ -366,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
         // cos θ * 0.6 * 5 = 1.5000000000000002 at 1:05 of a day of 2 hours of 6 minutes.
         PixelCase{
             "HourHandNearTieOnY", 6, 2, 5, (1 * 6 + 5) * 6, Part::HourHandEnd, 0, {238, 249}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // Dial texts at the design size: above and below the centre, centred.
 TEST_F(DialTest, TextsAreCentredAboveAndBelowTheCentre) {

@@ -101,7 +101,7 @@ TEST_F(BerlinZoneTest, RandomInstantsFrom1950To2100AreTheZoneDatas) {
 // An instant, and what a Central European clock shows then, by hand from
 // the rule.
 struct WallCase {
-  const char* name;
+  const char* Name;
   sys_time<milliseconds> utc;
   LocalMoment wall;
   bool summerTime;
@@ -163,11 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
                  sys_days{1969y / December / 31} + 23h + 59min,
                  {{1970, 1, 1}, 59 * 60'000},
                  false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // A wall-clock time and the instant it names, or none.
 struct InstantCase {
-  const char* name;
+  const char* Name;
   LocalMoment wall;
   std::optional<sys_time<milliseconds>> utc;
 };
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                     sys_days{2025y / October / 26} + 2h},
         InstantCase{"Gap1980", {{1980, 4, 6}, 2 * kHour}, std::nullopt},
         InstantCase{"NoGapIn1979", {{1979, 4, 1}, 2 * kHour}, sys_days{1979y / April / 1} + 1h}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // Every minute of every day summer time begins or ends, 1980 to 2037: a
 // wall time names an instant that shows it again, except in the skipped

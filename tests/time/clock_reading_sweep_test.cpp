@@ -131,7 +131,7 @@ std::string SweepDay(const DayDivision& division) {
 }
 
 struct SweptDivision {
-  const char* name;
+  const char* Name;
   std::int32_t dayHours;  // H
   std::int32_t base;      // g
 };
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Divisions, DaySweepTest,
                                          SweptDivision{"HundredFiftyHours", 150, 100},
                                          SweptDivision{"Largest", 200, 200},
                                          SweptDivision{"OneUnit", 1, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // The window's road from the clock: the time of day as a clock value, then
 // decoded, comes back as itself, and the values rise. Every seventh

@@ -25,7 +25,7 @@ ClockValue ValueOf(int hour, int minute, int second, int millisecond) {
 // A division, a civil time of day, and what the dial reads there: the unit
 // count E and the two texts.
 struct ReadingCase {
-  const char* name;
+  const char* Name;
   std::int32_t dayHours;  // H
   std::int32_t base;      // g
   int hour, minute, second, millisecond;
@@ -76,11 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "23:59:59"},
         ReadingCase{"BaseOneCountsHours", 24, 1, 13, 45, 30, 250, 13, "13:00:00", "13:45:30"},
         ReadingCase{"OneUnitADay", 1, 1, 23, 59, 59, 999, 0, "00:00:00", "23:59:59"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // A clock value and the civil time of day it decodes to.
 struct DecodeCase {
-  const char* name;
+  const char* Name;
   ClockValue value;
   int hour, minute, second, millisecond;
 };
@@ -111,11 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodeCase{"RoundsDown", 86'399'999.4 / 86'400'000, 23, 59, 59, 999},
                     DecodeCase{"RoundsUpIntoNextDay", 86'399'999.6 / 86'400'000, 0, 0, 0, 0},
                     DecodeCase{"RoundsUpAMillisecond", 1234.6 / 86'400'000, 0, 0, 1, 235}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // A division, a civil time of day, and where the second hand stands.
 struct FineSecondCase {
-  const char* name;
+  const char* Name;
   std::int32_t dayHours;
   std::int32_t base;
   int hour, minute, second, millisecond;
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         FineSecondCase{"HundredFiftyHoursNoon", 150, 100, 12, 0, 0, 0, 0.0},
         // With g = 1 the only second of a division hour is swept in one civil hour.
         FineSecondCase{"BaseOneSweepsTheHour", 24, 1, 13, 45, 30, 250, 2'730.25 / 3'600}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(SplitUnitsTest, SplitsIntoHourMinuteAndSecondOfTheDivision) {
   // E = 1 234 567 with g = 150: 54 hours of 22 500 units, 130 minutes of

@@ -13,7 +13,7 @@ namespace {
 // g and H, and the widths of the hour and minute/second texts, the step of
 // the hour numbers and the units of a day they give.
 struct DivisionCase {
-  const char* name;
+  const char* Name;
   std::int32_t base;
   std::int32_t dayHours;
   std::int32_t hourDigits;
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DivisionCase{"HundredOneHours", 100, 101, 3, 2, 10, 1'010'000},
                     DivisionCase{"HundredOneBase", 101, 100, 2, 3, 5, 1'020'100},
                     DivisionCase{"Largest", 200, 200, 3, 3, 10, 8'000'000}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace quivendel

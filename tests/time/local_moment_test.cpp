@@ -25,7 +25,7 @@ using namespace std::chrono;
 // A date and its day count, days since 30 December 1899, as spreadsheets
 // and the Delphi run-time print them (both agree from March 1900 on).
 struct DayCountCase {
-  const char* name;
+  const char* Name;
   LocalDate date;
   std::int32_t dayCount;
 };
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, DayCountTest,
                                          DayCountCase{"Millennium", {2000, 1, 1}, 36'526},
                                          DayCountCase{"LeapDay2024", {2024, 2, 29}, 45'351},
                                          DayCountCase{"January2024", {2024, 1, 15}, 45'306}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(TimeOfDayValueTest, IsTheFractionOfTheDay) {
   EXPECT_EQ(TimeOfDayValue(0), 0.0);
@@ -59,7 +59,7 @@ TEST(TimeOfDayValueTest, IsTheFractionOfTheDay) {
 // An instant, an offset ahead of UTC, and the reading of such a clock; the
 // instants are published ones or plain arithmetic on the Unix epoch.
 struct MomentCase {
-  const char* name;
+  const char* Name;
   std::int64_t unixMs;
   std::int32_t aheadMinutes;
   LocalMoment shown;
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {{2001, 9, 10}, 6'400'000 + 23 * kHour + 59 * 60'000 - 24 * kHour}},
                     // 0000-01-01T00:00:00Z is 719 528 days before the epoch.
                     MomentCase{"YearZero", -719'528LL * 86'400'000, 0, {{0, 1, 1}, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // The C library's calendar as the oracle: random instants from 1900 (1970
 // on Windows) to 2100 at random whole-minute offsets read as gmtime_r reads

@@ -19,7 +19,7 @@ constexpr std::int32_t kLengthLo = -180, kLengthHi = 180;  // se_laenge
 // Text typed into the field, the range it is read with, the number read, and
 // the text the field shows afterwards.
 struct FieldCase {
-  const char* name;
+  const char* Name;
   const char* typed;
   std::int32_t lo;
   std::int32_t hi;
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"LowestLongitude", "-180", kLengthLo, kLengthHi, -180, "-180"},
         FieldCase{"HighestBase", "200", kBaseLo, kBaseHi, 200, "200"},
         FieldCase{"ZeroLongitude", "0", kLengthLo, kLengthHi, 0, "0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // At the ends of the 32-bit range, which no field of the clock uses but the
 // reader must still get right: exact up to the last value, saturated past it.

@@ -55,7 +55,7 @@ long double CircularGap(long double a, long double b) {
 
 // A moment, and the sidereal time an almanac prints for it.
 struct PublishedCase {
-  const char* name;
+  const char* Name;
   long double jd0;      // Julian date at 0 h UT
   long double utHours;  // world time after 0 h
   long double seconds;  // Greenwich mean sidereal time, seconds of the day
@@ -79,14 +79,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 10 at 0 h UT, 13 h 10 m 46.3668 s; at 19 h 21 m UT, 8 h 34 m 57.0896 s.
         PublishedCase{"Meeus12a", 2446895.5L, 0, 13 * 3600 + 10 * 60 + 46.3668L, 0.001L},
         PublishedCase{"Meeus12b", 2446895.5L, 19.35L, 8 * 3600 + 34 * 60 + 57.0896L, 0.001L}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // A moment and a longitude, checked against the IAU expression above to
 // 1 ms (the clock's rate of 0.06570982442 h a day is rounded, which moves it
 // about 0.1 ms a century from J2000.0); rows near midnight give negative world-time hours and sums
 // that wrap below 0 or beyond 24 hours.
 struct SiderealCase {
-  const char* name;
+  const char* Name;
   long double jd0;
   long double utHours;
   std::int32_t longitude;
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SiderealCase{"TwoHoursBeforeUtMidnightFarWest", 2460000.5L, -2, -180},
                     SiderealCase{"Year1980", 2444239.5L, 6.25L, 13},
                     SiderealCase{"Year2100", 2488069.5L, 18, -75}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(SiderealTest, NegativeHoursContinueThePreviousDay) {
   // 23:30 UT on 1 January 2000 read from 2 January with -0.5 hours.
@@ -141,7 +141,7 @@ TEST(SiderealTest, MillenniumDialShowsItsCivilText) {
 
 // A day count and the Julian date at its 0 h.
 struct JulianCase {
-  const char* name;
+  const char* Name;
   std::int32_t dayCount;
   long double julianDate;
 };
@@ -159,12 +159,12 @@ INSTANTIATE_TEST_SUITE_P(Dates, JulianDateTest,
                                                     2400000.5L},                      // 1858-11-17
                                          JulianCase{"DayCountEpoch", 0, 2415018.5L},  // 1899-12-30
                                          JulianCase{"January2024", 45'306, 2460324.5L}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // A local time of day (ms), the summer-time flag or longitude, and the time
 // of day the dial shows.
 struct ShiftCase {
-  const char* name;
+  const char* Name;
   std::int32_t localMs;
   bool summerTime;
   std::int32_t longitude;
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ShiftCase{"SummerAfterMidnight", kHour + kHour / 2, true, 0, "23:30:00"},
                     ShiftCase{"WinterOneOClock", kHour, false, 0, "00:00:00"},
                     ShiftCase{"SummerLastMillisecond", 86'399'999, true, 0, "21:59:59"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(WorldTimeTest, ShortlyAfterMidnightIsNegative) {
   EXPECT_DOUBLE_EQ(WorldTimeValue(TimeOfDayValue(kHour / 2), false), -1.0 / 48);
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ShiftCase{"SummerGreenwich", 12 * kHour, true, 0, "10:00:00"},
                     ShiftCase{"SummerAfterMidnight", kHour / 2, true, 15, "23:30:00"},
                     ShiftCase{"SummerDateLineEast", 12 * kHour, true, 180, "22:00:00"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // Every longitude, both seasons, times of day all round the clock: local
 // mean time is world time (the local time less 1 h, or 2 h in summer) plus
@@ -241,7 +241,7 @@ TEST(LocalMeanTimeSweep, IsWorldTimePlusFourMinutesADegree) {
 // The dial's value at an instant: the mode, the text of the longitude field
 // before and after, and the time shown.
 struct DialCase {
-  const char* name;
+  const char* Name;
   std::chrono::sys_time<std::chrono::milliseconds> utc;
   SecondDialMode mode;
   const char* typed;
@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DialCase{"SiderealShortlyAfterMidnight",
                              sys_days{2000y / January / 1} + 23h + 30min, Sternzeit, "0", "0",
                              "06:13:43"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace quivendel

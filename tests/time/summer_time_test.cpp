@@ -50,7 +50,7 @@ TEST(SummerTimeTest, InForceFromTheBeginningUpToTheEnd) {
 
 // A change and the UTC instant it happens at, from the calendar.
 struct ChangeCase {
-  const char* name;
+  const char* Name;
   int year;
   bool begins;  // or ends
   sys_time<hours> at;
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"Ends2024", 2024, false, sys_days{2024y / October / 27} + 1h},
         ChangeCase{"Begins2025", 2025, true, sys_days{2025y / March / 30} + 1h},
         ChangeCase{"Ends2025", 2025, false, sys_days{2025y / October / 26} + 1h}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace quivendel

@@ -110,7 +110,7 @@ TEST(KeptTexts, APlaceBeyondX11sRangeIsWrittenWithinIt) {
 // Columns: the key given a bad text; the text; what the state holds then
 // (the start value for that key, the rest as written).
 struct UnusableCase {
-  const char* name;
+  const char* Name;
   const char* key;
   const char* text;
 };
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UnusableCase{"PlaceFraction", "Fenster/X", "12.5"},
                     UnusableCase{"PlaceNoWidth", "Fenster/Breite", "0"},
                     UnusableCase{"PlaceBeyondX11", "Fenster/Hoehe", "40000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // A file of an earlier run, or a hand-written one, without some keys.
 TEST(KeptTexts, MissingKeysGiveTheStartValuesSilently) {
@@ -219,7 +219,7 @@ TEST_F(SettingsFile, KeysItDoesNotKnowAreKept) {
 
 // Columns: the file's bytes; a part of the German line the start prints.
 struct BadFileCase {
-  const char* name;
+  const char* Name;
   QByteArray bytes;
   const char* says;
 };
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"Huge", Huge(), "zu groß"},
         BadFileCase{"UnusableValues", "[Uhr]\nAnzeige=utc\nGrundzahl=60\nZweiteUhr=ja\n",
                     "sind unbrauchbar: Uhr/Anzeige „utc“, Uhr/ZweiteUhr „ja“"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // The good values of a file are still used beside the unusable ones.
 TEST_F(SettingsFile, GoodValuesBesideUnusableOnesAreUsed) {

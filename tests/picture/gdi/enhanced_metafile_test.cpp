@@ -112,7 +112,7 @@ TEST(MetafileFrameTest, NoMetafileForSizesWithoutArea) {
   const auto nothing = [](TCanvas&) {};
   const RecordingCanvasMetrics metrics;
   struct Case {
-    const char* name;
+    const char* Name;
     int width;
     int height;
     MetafileFrame frame;
@@ -121,7 +121,7 @@ TEST(MetafileFrameTest, NoMetafileForSizesWithoutArea) {
        {Case{"NoWidth", 0, 10, {100, 100}}, Case{"NoHeight", 10, 0, {100, 100}},
         Case{"NegativeWidth", -5, 10, {100, 100}}, Case{"NoFrame", 10, 10, {0, 100}},
         Case{"FrameBeyond32Bits", 10, 10, {100, std::int64_t{1} << 31}}}) {
-    EXPECT_EQ(RecordEnhancedMetafile(c.width, c.height, c.frame, &metrics, nothing), "") << c.name;
+    EXPECT_EQ(RecordEnhancedMetafile(c.width, c.height, c.frame, &metrics, nothing), "") << c.Name;
   }
 }
 

@@ -19,7 +19,7 @@ int ByteWidth(std::string_view text) {
 }
 
 struct WideCase {
-  const char* name;
+  const char* Name;
   std::string utf8;
   std::u16string units;
   std::vector<int> advances;
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         WideCase{"EncodedSurrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD", {10, 10, 10}},
         WideCase{
             "BeyondUnicode", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD", {10, 10, 10, 10}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace quivendel
