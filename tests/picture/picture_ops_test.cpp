@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "fixed_metrics.h"
 #include "picture/clock_picture.h"
 #include "picture/clock_settings.h"
 #include "picture/damage.h"
@@ -36,7 +35,7 @@ struct Picture {
   }
 
   std::vector<PictureOp> Recorded(Instant instant) const {
-    const RecordingCanvasMetrics metrics;
+    const FixedTextMetrics metrics;
     PictureRecorder recorder(metrics);
     Paint(recorder, instant);
     return recorder.TakeOps();

@@ -18,7 +18,7 @@
 
 #include "form1_probe.h"
 #include "hub_pixels.h"
-#include "line_recorder.h"
+#include "recording_canvas.h"
 #include "time/utc_clock.h"
 #include "window/form1.h"
 #include "window_test_classes.h"
@@ -37,29 +37,29 @@ constexpr Instant kWinterThree = sys_days{2024y / January / 15} + 2h;
 
 const QColor kWhite(255, 255, 255);
 
-// The lines of one picture drawn through the window's own picture method.
-LineRecorder RecordPicture(TForm1& form) {
-  LineRecorder recorder;
+// One picture drawn through the window's own picture method.
+RecordingCanvas RecordPicture(TForm1& form) {
+  RecordingCanvas recorder;
   form.PaintBox1Paintwmf(recorder);
   return recorder;
 }
 
 // Minute marks: maroon lines from 0.95 R to R, far shorter than the hour
 // marks (0.8 R to R) at any radius the design allows.
-int MinuteMarks(const LineRecorder& picture, int radius) {
+int MinuteMarks(const RecordingCanvas& picture, int radius) {
   int marks = 0;
-  for (const RecordedLine& line : picture.Lines) {
-    const double length = std::hypot(line.To.X - line.From.X, line.To.Y - line.From.Y);
-    if (line.Color == clMaroon && length < 0.1 * radius) ++marks;
+  for (const CanvasOp& line : picture.OfKind(OpKind::Line)) {
+    const double length = std::hypot(line.P2.X - line.P1.X, line.P2.Y - line.P1.Y);
+    if (line.Pen.Color == clMaroon && length < 0.1 * radius) ++marks;
   }
   return marks;
 }
 
 // The blue lines that start at (cx, cy): the three hands of that dial.
-std::vector<RecordedLine> Hands(const LineRecorder& picture, TPoint centre) {
-  std::vector<RecordedLine> hands;
-  for (const RecordedLine& line : picture.Lines) {
-    if (line.Color == clBlue && line.From == centre) hands.push_back(line);
+std::vector<CanvasOp> Hands(const RecordingCanvas& picture, TPoint centre) {
+  std::vector<CanvasOp> hands;
+  for (const CanvasOp& line : picture.OfKind(OpKind::Line)) {
+    if (line.Pen.Color == clBlue && line.P1 == centre) hands.push_back(line);
   }
   return hands;
 }
@@ -413,24 +413,24 @@ class Form1Test : public QObject {
   void mathematischeRichtungMirrorsAndMirrorsBack() {
     Open(kWinterThree);
     const QImage counterClockwise = Screen();
-    const LineRecorder before = RecordPicture(*form_);
+    const RecordingCanvas before = RecordPicture(*form_);
 
     Item(*form_, "mathematischeRichtung1")->trigger();
     QVERIFY(!Item(*form_, "mathematischeRichtung1")->isChecked());
     QCOMPARE(TForm1Probe::Direction(*form_), -1);
     QVERIFY(Screen() != counterClockwise);
-    const LineRecorder mirrored = RecordPicture(*form_);
+    const RecordingCanvas mirrored = RecordPicture(*form_);
     const TPoint centre{235, 247};
     const auto handsBefore = Hands(before, centre);
     const auto handsMirrored = Hands(mirrored, centre);
     QCOMPARE(handsBefore.size(), std::size_t{3});
     QCOMPARE(handsMirrored.size(), handsBefore.size());
     for (std::size_t i = 0; i < handsBefore.size(); ++i) {
-      QCOMPARE(handsMirrored[i].To.X, handsBefore[i].To.X);
-      QCOMPARE(handsMirrored[i].To.Y - centre.Y, centre.Y - handsBefore[i].To.Y);
+      QCOMPARE(handsMirrored[i].P2.X, handsBefore[i].P2.X);
+      QCOMPARE(handsMirrored[i].P2.Y - centre.Y, centre.Y - handsBefore[i].P2.Y);
     }
     // An eighth of the day: the hour hand points up and right, then down and right.
-    QVERIFY(handsBefore[0].To.X > centre.X && handsBefore[0].To.Y < centre.Y);
+    QVERIFY(handsBefore[0].P2.X > centre.X && handsBefore[0].P2.Y < centre.Y);
 
     Item(*form_, "mathematischeRichtung1")->trigger();
     QVERIFY(Item(*form_, "mathematischeRichtung1")->isChecked());
@@ -440,12 +440,12 @@ class Form1Test : public QObject {
 
   void zeitbezeichnungenHidesTheLabels() {
     Open();
-    const LineRecorder labelled = RecordPicture(*form_);
+    const RecordingCanvas labelled = RecordPicture(*form_);
     QVERIFY(labelled.HasText("MMEZ"));
     QVERIFY(labelled.HasText("MWZ"));
     Item(*form_, "Zeitbezeichnungen1")->trigger();
     QVERIFY(!Item(*form_, "Zeitbezeichnungen1")->isChecked());
-    const LineRecorder bare = RecordPicture(*form_);
+    const RecordingCanvas bare = RecordPicture(*form_);
     QVERIFY(!bare.HasText("MMEZ"));
     QVERIFY(!bare.HasText("MWZ"));
     QVERIFY(bare.HasText("12:00:00"));  // the dials keep their texts
@@ -491,7 +491,7 @@ class Form1Test : public QObject {
     Open();
     NumberField* field = Focused("se_grundzahl");
     Retype(field, QStringLiteral("250"));
-    const LineRecorder picture = RecordPicture(*form_);
+    const RecordingCanvas picture = RecordPicture(*form_);
     QCOMPARE(MinuteMarks(picture, 215), 2 * 200);
     QCOMPARE(TextOf(*form_, "se_grundzahl"), QStringLiteral("250"));
     Focused("se_tagstunden");

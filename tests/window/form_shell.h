@@ -12,9 +12,9 @@
 
 #include "picture/clock_picture.h"
 #include "picture/damage.h"
-#include "picture/fixed_metrics.h"
 #include "picture/picture_bitmap.h"
 #include "picture/picture_ops.h"
+#include "recording_canvas.h"
 #include "time/utc_clock.h"
 #include "window/clock_form.h"
 
@@ -84,7 +84,7 @@ class BitmapLog final : public PictureBitmap {
 class FormShell {
   // First, for the form made from them.
   TestPlatform platform_;
-  RecordingCanvasMetrics metrics_;
+  FixedTextMetrics metrics_;
   std::shared_ptr<PlatformClock> clock_;
 
  public:

@@ -12,8 +12,8 @@
 #include "form_shell.h"
 #include "picture/clock_picture.h"
 #include "picture/clock_settings.h"
-#include "picture/fixed_metrics.h"
 #include "picture/picture_ops.h"
+#include "recording_canvas.h"
 #include "support/named_case.h"
 #include "window/clock_form.h"
 
@@ -30,7 +30,7 @@ constexpr nanoseconds kPeriod = 20ms;  // TestPlatform's 50 refreshes a second
 // it, with the text metrics the shell gives it.
 std::vector<PictureOp> PictureAt(ClockSettings settings, const PictureFrame& frame,
                                  Instant instant) {
-  const RecordingCanvasMetrics metrics;
+  const FixedTextMetrics metrics;
   PictureRecorder recorder(metrics);
   PaintClockPicture(recorder, settings, frame, instant);
   return recorder.TakeOps();

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "emf_reader.h"
-#include "fixed_metrics.h"
 #include "picture/clock_picture.h"
 #include "picture/gdi/gdi_canvas.h"
 #include "picture_cases.h"
@@ -25,7 +24,7 @@ namespace {
 constexpr std::uint32_t kMmAnisotropic = 8;
 
 std::string Metafile(CasePicture& row, MetafileFrame frame) {
-  const RecordingCanvasMetrics metrics;
+  const FixedTextMetrics metrics;
   const PictureFrame& size = row.Frame();
   return RecordEnhancedMetafile(size.Width, size.Height, frame, &metrics,
                                 [&row](TCanvas& canvas) { row.Paint(canvas); });
@@ -110,7 +109,7 @@ TEST(MetafileFrameTest, AtNinetySixPixelsAnInch) {
 
 TEST(MetafileFrameTest, NoMetafileForSizesWithoutArea) {
   const auto nothing = [](TCanvas&) {};
-  const RecordingCanvasMetrics metrics;
+  const FixedTextMetrics metrics;
   struct Case {
     const char* Name;
     int width;
@@ -130,7 +129,7 @@ TEST(MetafileFrameTest, NoMetafileForSizesWithoutArea) {
 // fills a text's cell with its colour, and state that did not change makes
 // no new object.
 TEST(GdiCanvasTest, BrushAndTextBackgroundFollowTheCanvasRules) {
-  const RecordingCanvasMetrics metrics;
+  const FixedTextMetrics metrics;
   RecordingCanvas expected;
   const auto draw = [](TCanvas& canvas) {
     canvas.SetBrushStyle(TBrushStyle::bsClear);
@@ -159,7 +158,7 @@ TEST(GdiCanvasTest, BrushAndTextBackgroundFollowTheCanvasRules) {
 }
 
 TEST(GdiCanvasTest, MakesObjectsOnlyWhenTheStateChanged) {
-  const RecordingCanvasMetrics metrics;
+  const FixedTextMetrics metrics;
   const std::string emf = RecordEnhancedMetafile(
       50, 50, FrameAtLogicalResolution(50, 50), &metrics, [](TCanvas& canvas) {
         for (int i = 0; i < 10; ++i) {

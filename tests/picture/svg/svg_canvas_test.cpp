@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "fixed_metrics.h"
 #include "picture/clock_picture.h"
 #include "picture/svg/svg_number.h"
 #include "picture_cases.h"
@@ -22,12 +21,12 @@ namespace quivendel {
 namespace {
 
 std::string Document(int width, int height, const std::function<void(TCanvas&)>& paint) {
-  const RecordingCanvasMetrics metrics;
+  const FixedTextMetrics metrics;
   return RecordSvgDocument(width, height, SizeAtLogicalResolution(width, height), metrics, paint);
 }
 
 SvgPicture Read(const std::string& document) {
-  const RecordingCanvasMetrics metrics;
+  const FixedTextMetrics metrics;
   return ReadSvg(document, metrics);
 }
 
@@ -84,7 +83,7 @@ class SvgDocumentSize : public testing::TestWithParam<SizeCase> {};
 
 TEST_P(SvgDocumentSize, HasThePixelViewBoxItsClipAndThePhysicalSize) {
   const SizeCase& c = GetParam();
-  const RecordingCanvasMetrics metrics;
+  const FixedTextMetrics metrics;
   const SvgPicture picture =
       Read(RecordSvgDocument(c.Width, c.Height, c.Size, metrics, [](TCanvas&) {}));
   EXPECT_EQ(picture.Errors, std::vector<std::string>{});
@@ -101,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SvgDocumentSize, testing::ValuesIn(kSizes),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(SvgDocument, NoDocumentForSidesWithoutPixels) {
-  const RecordingCanvasMetrics metrics;
+  const FixedTextMetrics metrics;
   const auto nothing = [](TCanvas&) {};
   for (const auto& [width, height] : {std::pair{0, 10}, {10, 0}, {-3, 10}, {10, -1}}) {
     EXPECT_EQ(RecordSvgDocument(width, height, {1, 1}, metrics, nothing), "")

@@ -61,13 +61,11 @@ void RecordingCanvas::TextOut(int x, int y, std::string_view text) {
 }
 
 int RecordingCanvas::TextWidth(std::string_view text) {
-  if (metrics_ != nullptr) return metrics_->Width(Font(), text);
-  return kCharWidth * static_cast<int>(text.size());
+  return metrics_->Width(Font(), text);
 }
 
 int RecordingCanvas::TextHeight(std::string_view text) {
-  if (metrics_ != nullptr) return metrics_->Height(Font(), text);
-  return FontPixelHeight(Font().Size);
+  return metrics_->Height(Font(), text);
 }
 
 void RecordingCanvas::Draw(int x, int y, const TBitmap& bitmap) {
@@ -84,6 +82,13 @@ std::vector<CanvasOp> RecordingCanvas::OfKind(OpKind kind) const {
     if (op.Kind == kind) result.push_back(op);
   }
   return result;
+}
+
+bool RecordingCanvas::HasText(std::string_view text) const {
+  for (const CanvasOp& op : ops_) {
+    if (op.Kind == OpKind::Text && op.Text == text) return true;
+  }
+  return false;
 }
 
 void RecordingCanvas::Record(OpKind kind, TPoint p1, TPoint p2, std::string_view text) {

@@ -15,6 +15,25 @@
 
 namespace quivendel {
 
+// The recording canvas's text metrics, for the product's recorder and for
+// canvases that cannot measure (a metafile, an SVG document), so that every
+// canvas of a test lays the picture out alike.
+class FixedTextMetrics final : public TextMetrics {
+ public:
+  static constexpr int kCharWidth = 10;
+
+  int Width(const TFont&, std::string_view text) const override {
+    return kCharWidth * static_cast<int>(text.size());
+  }
+  int Height(const TFont& font, std::string_view) const override {
+    return FontPixelHeight(font.Size);
+  }
+  // A baseline four fifths down the cell.
+  int Ascent(const TFont& font) const override { return FontPixelHeight(font.Size) * 4 / 5; }
+};
+
+inline const FixedTextMetrics kFixedTextMetrics;
+
 enum class OpKind { Rectangle, Ellipse, Line, Text, Draw };
 
 struct CanvasOp {
@@ -39,12 +58,13 @@ int PointsOfPixelHeight(int pixels);
 
 class RecordingCanvas final : public TCanvas {
  public:
-  static constexpr int kCharWidth = 10;
+  static constexpr int kCharWidth = FixedTextMetrics::kCharWidth;
 
   RecordingCanvas() = default;
   // Texts measured as another canvas measures them, so that its picture
   // and the recording put every text at the same place.
-  explicit RecordingCanvas(const TextMetrics* metrics) : metrics_(metrics) {}
+  explicit RecordingCanvas(const TextMetrics* metrics)
+      : metrics_(metrics != nullptr ? metrics : &kFixedTextMetrics) {}
 
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void Ellipse(int x1, int y1, int x2, int y2) override;
@@ -56,6 +76,7 @@ class RecordingCanvas final : public TCanvas {
   const std::vector<CanvasOp>& Ops() const { return ops_; }
   // The operations of one kind, in drawing order.
   std::vector<CanvasOp> OfKind(OpKind kind) const;
+  bool HasText(std::string_view text) const;
   // How often the state hooks ran.
   int FontChanges() const { return fontChanges_; }
   int BrushChanges() const { return brushChanges_; }
@@ -70,7 +91,7 @@ class RecordingCanvas final : public TCanvas {
  private:
   void Record(OpKind kind, TPoint p1, TPoint p2, std::string_view text = {});
 
-  const TextMetrics* metrics_ = nullptr;
+  const TextMetrics* metrics_ = &kFixedTextMetrics;
   std::vector<CanvasOp> ops_;
   int fontChanges_ = 0;
   int brushChanges_ = 0;
