@@ -11,11 +11,12 @@
 #include <string>
 #include <string_view>
 
-#include "bounded_canvas.h"
 #include "byte_reader.h"
 #include "fuzz_check.h"
 #include "picture/clock_picture.h"
 #include "picture/clock_settings.h"
+#include "picture_bounds.h"
+#include "recording_canvas.h"
 #include "time/central_european_time.h"
 #include "time/clock_reading.h"
 #include "time/clock_texts.h"
@@ -103,10 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const FuzzCase c = ReadCase(in);
 
   ClockSettings settings = c.Settings;
-  fuzz::BoundedCanvas canvas(c.Frame.Width, c.Frame.Height);
+  RecordingCanvas canvas;
   const PictureReport report = PaintClockPicture(canvas, settings, c.Frame, c.At);
-  FUZZ_CHECK(canvas.Operations() > 0);
-  FUZZ_CHECK(canvas.AllInBounds());
+  FUZZ_CHECK(!canvas.Ops().empty());
+  FUZZ_CHECK(!FirstPointOutside(canvas.Ops(), c.Frame.Width, c.Frame.Height));
 
   // Only the texts changed, and only those the picture read.
   ClockSettings others = settings;

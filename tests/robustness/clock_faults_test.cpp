@@ -10,10 +10,11 @@
 #include <tuple>
 #include <vector>
 
-#include "bounded_canvas.h"
 #include "clock_faults.h"
 #include "picture/clock_picture.h"
 #include "picture/clock_settings.h"
+#include "picture_bounds.h"
+#include "recording_canvas.h"
 #include "support/named_case.h"
 #include "time/central_european_time.h"
 #include "time/clock_reading.h"
@@ -65,10 +66,10 @@ class ClockFaultTest : public testing::TestWithParam<FaultParam> {
   PictureReport Paint() {
     settings_.Mode = Mode();
     const PictureFrame frame;
-    fuzz::BoundedCanvas canvas(frame.Width, frame.Height);
+    RecordingCanvas canvas;
     const PictureReport report = PaintClockPicture(canvas, settings_, frame, instant_);
-    EXPECT_GT(canvas.Operations(), 0);
-    EXPECT_TRUE(canvas.AllInBounds());
+    EXPECT_FALSE(canvas.Ops().empty());
+    EXPECT_FALSE(FirstPointOutside(canvas.Ops(), frame.Width, frame.Height));
     return report;
   }
 

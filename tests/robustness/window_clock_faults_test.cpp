@@ -10,9 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "bounded_canvas.h"
 #include "clock_faults.h"
 #include "picture/clock_picture.h"
+#include "picture_bounds.h"
+#include "recording_canvas.h"
 #include "support/named_case.h"
 #include "time/central_european_time.h"
 #include "time/clock_reading.h"
@@ -133,10 +134,11 @@ TEST(WindowBitmapTest, ATickWithoutABitmapIsSkippedAndTheNextDraws) {
   for (const TickSize& size : kTickSizes) {
     PaintBoxOf(form)->resize(size.Width, size.Height);
     ASSERT_EQ(PaintBoxOf(form)->width(), size.Width);
-    fuzz::BoundedCanvas canvas(size.Width, size.Height);
+    RecordingCanvas canvas;
     form.PaintBox1Paint(canvas);
-    EXPECT_EQ(canvas.Draws(), size.Draws ? 1 : 0) << size.Width << " x " << size.Height;
-    EXPECT_TRUE(canvas.AllInBounds());
+    EXPECT_EQ(canvas.OfKind(OpKind::Draw).size(), size.Draws ? 1u : 0u)
+        << size.Width << " x " << size.Height;
+    EXPECT_FALSE(FirstPointOutside(canvas.Ops(), size.Width, size.Height));
   }
   EXPECT_EQ(PaintBoxOf(form)->accessibleName().toStdString(),
             "MMEZ 50:00:00, 12:00:00; MWZ 45:83:33, 11:00:00");
