@@ -22,6 +22,7 @@
 #include "hub_pixels.h"
 #include "picture/clock_picture.h"
 #include "recording_canvas.h"
+#include "stepping_clock.h"
 #include "time/utc_clock.h"
 #include "window/copy_frame.h"
 #include "window/form1.h"
@@ -35,27 +36,6 @@ using namespace std::chrono;
 
 // 15 January 2024, 12:00 in Berlin.
 constexpr Instant kWinterNoon = sys_days{2024y / January / 15} + 11h;
-
-// Stands at an instant; once told to step, each reading is an hour after the
-// one before.
-class SteppingClock final : public UtcClock {
- public:
-  explicit SteppingClock(Instant start) : next_(start) {}
-  Instant Now() const override {
-    ++reads_;
-    const Instant now = next_;
-    if (stepping_) next_ += hours{1};
-    return now;
-  }
-  void Step(bool stepping) { stepping_ = stepping; }
-  void Set(Instant instant) { next_ = instant; }
-  int Reads() const { return reads_; }
-
- private:
-  mutable Instant next_;
-  mutable int reads_ = 0;
-  bool stepping_ = false;
-};
 
 const QString kSvg = QStringLiteral("image/svg+xml");
 const QString kPng = QStringLiteral("image/png");
@@ -257,11 +237,11 @@ class CopyTest : public QObject {
   void svgAndPngShowTheSameInstant() {
     const Instant copied = kWinterNoon + 3h;  // 15:00 MEZ, 62:50:00
     clock_->Set(copied);
-    clock_->Step(true);
+    clock_->StepBy(1h);
     const int readsBefore = clock_->Reads();
     form_->kopieren1Click();
     QCOMPARE(clock_->Reads(), readsBefore + 1);
-    clock_->Step(false);
+    clock_->StepBy(0h);
     clock_->Set(copied);
     QTRY_VERIFY(TForm1Probe::PictureInstant(*form_) == copied);
     const QImage screen =

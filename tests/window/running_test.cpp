@@ -3,7 +3,6 @@
 // picture changes less often than the screen refreshes wakes the timer only
 // for the refreshes that change it, and a window off the screen neither
 // ticks nor paints, and shows the right picture at once when it is back.
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -12,6 +11,7 @@
 #include <memory>
 
 #include "form1_probe.h"
+#include "stepping_clock.h"
 #include "time/utc_clock.h"
 #include "window/form1.h"
 #include "window/number_field.h"
@@ -25,16 +25,11 @@ using namespace std::chrono;
 // 15 January 2025, 04:10:52 in Berlin: hands in every direction.
 constexpr Instant kMorning = sys_days{2025y / January / 15} + 3h + 10min + 52s;
 
-// A clock that runs from an instant at the pace of the steady clock.
-class RunningClock final : public UtcClock {
- public:
-  explicit RunningClock(Instant from) : from_(from) { elapsed_.start(); }
-  Instant Now() const override { return from_ + milliseconds(elapsed_.elapsed()); }
-
- private:
-  Instant from_;
-  QElapsedTimer elapsed_;
-};
+std::shared_ptr<SteppingClock> RunningFrom(Instant from) {
+  auto clock = std::make_shared<SteppingClock>(from);
+  clock->Run();
+  return clock;
+}
 
 // Counts the paint events of a widget.
 class PaintCounter final : public QObject {
@@ -104,7 +99,7 @@ class RunningTest : public QObject {
   // minutes change it about 26 times a second, and the timer wakes about
   // as often, each time to paint.
   void theTimerWakesForTheRefreshesThatChangeThePicture() {
-    Open(std::make_shared<RunningClock>(kMorning));
+    Open(RunningFrom(kMorning));
     // A busy machine may drop some refreshes; none is added.
     const auto [defaultTicks, defaultPaints] = Count(1000ms);
     QVERIFY2(defaultTicks >= 10 && defaultTicks <= 62, qPrintable(QString::number(defaultTicks)));
@@ -121,7 +116,7 @@ class RunningTest : public QObject {
   }
 
   void offTheScreenNothingTicksOrPaints() {
-    Open(std::make_shared<RunningClock>(kMorning));
+    Open(RunningFrom(kMorning));
     QTest::qWait(100);
     form_->hide();
     QTest::qWait(50);
