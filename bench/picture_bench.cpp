@@ -13,6 +13,7 @@
 #include "picture/qt/font_metrics.h"
 #include "picture/qt/kept_picture.h"
 #include "picture/qt/render_picture.h"
+#include "test_picture.h"
 #include "time/utc_clock.h"
 
 namespace quivendel {
@@ -26,17 +27,13 @@ constexpr Instant kNoon =
 
 // The window's picture at start, with the division fields' texts given, at
 // noon on a winter day.
-class Picture {
- public:
-  Picture(const char* grundzahl, const char* tagstunden) {
-    settings_.Grundzahl = grundzahl;
-    settings_.Tagstunden = tagstunden;
-  }
-  PictureReport Paint(TCanvas& canvas) { return PaintClockPicture(canvas, settings_, {}, kNoon); }
-
- private:
-  ClockSettings settings_;
-};
+TestPicture Picture(const char* grundzahl, const char* tagstunden) {
+  TestPicture picture;
+  picture.At = kNoon;
+  picture.Settings.Grundzahl = grundzahl;
+  picture.Settings.Tagstunden = tagstunden;
+  return picture;
+}
 
 void BM_CreateAndClear(benchmark::State& state) {
   for (auto _ : state) {
@@ -46,7 +43,7 @@ void BM_CreateAndClear(benchmark::State& state) {
   }
 }
 
-void RenderPicture(benchmark::State& state, Picture picture) {
+void RenderPicture(benchmark::State& state, TestPicture picture) {
   for (auto _ : state) {
     const QImage image =
         RenderImage(kWindowPicture, 1, [&](TCanvas& canvas) { picture.Paint(canvas); });
@@ -64,7 +61,7 @@ void BM_PictureMostMarks(benchmark::State& state) {
 }
 
 // The picture's own work, without drawing: what no canvas can save.
-void ComputePicture(benchmark::State& state, Picture picture) {
+void ComputePicture(benchmark::State& state, TestPicture picture) {
   for (auto _ : state) {
     NullCanvas canvas;
     benchmark::DoNotOptimize(picture.Paint(canvas));
@@ -82,7 +79,7 @@ void BM_PictureMostMarksUndrawn(benchmark::State& state) {
 // The operations a running window records at every refresh to find what
 // changed, measured as the bitmap measures them.
 void BM_PictureRecorded(benchmark::State& state) {
-  Picture picture("100", "100");
+  TestPicture picture = Picture("100", "100");
   const PreparedFontMetrics metrics;
   for (auto _ : state) {
     PictureRecorder recorder(metrics);
@@ -98,15 +95,8 @@ BENCHMARK(BM_PictureRecorded)->Unit(benchmark::kMicrosecond);
 // what the next refresh shows.
 void RefreshDrawnInParts(benchmark::State& state, QSize size) {
   const PreparedFontMetrics metrics;
-  PictureFrame frame;
-  frame.Width = size.width();
-  frame.Height = size.height();
-  const auto record = [&](Instant at) {
-    PictureRecorder recorder(metrics);
-    ClockSettings settings;
-    PaintClockPicture(recorder, settings, frame, at);
-    return recorder.TakeOps();
-  };
+  const PictureFrame frame = FrameOfSize(size.width(), size.height());
+  const auto record = [&](Instant at) { return TestPicture{{}, frame, at}.Recorded(metrics); };
   KeptPicture kept;
   Instant at = kNoon;
   kept.Show(record(at), size, 1, true);
@@ -133,7 +123,7 @@ BENCHMARK(BM_RefreshDrawnInPartsLarge)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RefreshDrawnInParts)->Unit(benchmark::kMicrosecond);
 
 void BM_RecordSvg(benchmark::State& state) {
-  Picture picture("100", "100");
+  TestPicture picture = Picture("100", "100");
   for (auto _ : state) {
     const QByteArray svg =
         RecordSvg(kWindowPicture, {}, [&](TCanvas& canvas) { picture.Paint(canvas); });
@@ -144,7 +134,7 @@ void BM_RecordSvg(benchmark::State& state) {
 // The enhanced metafile "Kopieren" records beside the SVG (libEMF, texts
 // measured by the bitmap's fonts).
 void BM_RecordEmf(benchmark::State& state) {
-  Picture picture("100", "100");
+  TestPicture picture = Picture("100", "100");
   const PreparedFontMetrics metrics;
   const MetafileFrame frame =
       FrameAtLogicalResolution(kWindowPicture.width(), kWindowPicture.height());

@@ -17,6 +17,7 @@
 #include "picture/clock_settings.h"
 #include "picture_bounds.h"
 #include "recording_canvas.h"
+#include "test_picture.h"
 #include "time/central_european_time.h"
 #include "time/clock_reading.h"
 #include "time/clock_texts.h"
@@ -35,12 +36,6 @@ constexpr int kMaxSizeBits = 24;
 constexpr std::size_t kMaxFieldText = 32;
 constexpr std::int32_t kMaxYear = 9999;
 
-struct FuzzCase {
-  ClockSettings Settings;
-  PictureFrame Frame;
-  Instant At;
-};
-
 // A UTC date and time of day.
 LocalMoment ReadMoment(ByteReader& in) {
   using namespace std::chrono;
@@ -52,8 +47,8 @@ LocalMoment ReadMoment(ByteReader& in) {
   return {{int(y), std::int32_t(unsigned(m)), d}, ms};
 }
 
-FuzzCase ReadCase(ByteReader& in) {
-  FuzzCase c;
+TestPicture ReadCase(ByteReader& in) {
+  TestPicture c;
   const std::uint8_t flags = in.Byte();
   c.Settings.SecondDialShown = flags & 1;
   c.Settings.LabelsShown = flags & 4;
@@ -101,11 +96,12 @@ DialReport Expected(std::string_view label, ClockValue v, const DayDivision& div
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   ByteReader in(data, size);
-  const FuzzCase c = ReadCase(in);
+  const TestPicture c = ReadCase(in);
 
-  ClockSettings settings = c.Settings;
+  TestPicture picture = c;
+  const ClockSettings& settings = picture.Settings;
   RecordingCanvas canvas;
-  const PictureReport report = PaintClockPicture(canvas, settings, c.Frame, c.At);
+  const PictureReport report = picture.Paint(canvas);
   FUZZ_CHECK(!canvas.Ops().empty());
   FUZZ_CHECK(!FirstPointOutside(canvas.Ops(), c.Frame.Width, c.Frame.Height));
 

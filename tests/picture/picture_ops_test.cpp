@@ -17,6 +17,7 @@
 #include "picture/picture_ops.h"
 #include "recording_canvas.h"
 #include "support/named_case.h"
+#include "test_picture.h"
 #include "time/utc_clock.h"
 
 namespace quivendel {
@@ -26,21 +27,12 @@ using namespace std::chrono;
 
 constexpr Instant kWinterMorning = sys_days{2025y / January / 15} + 3h + 10min + 52s;
 
-struct Picture {
-  ClockSettings Settings;
+const FixedTextMetrics kMetrics;
 
-  PictureReport Paint(TCanvas& canvas, Instant instant) const {
-    ClockSettings settings = Settings;
-    return PaintClockPicture(canvas, settings, {}, instant);
-  }
-
-  std::vector<PictureOp> Recorded(Instant instant) const {
-    const FixedTextMetrics metrics;
-    PictureRecorder recorder(metrics);
-    Paint(recorder, instant);
-    return recorder.TakeOps();
-  }
-};
+std::vector<PictureOp> Recorded(TestPicture picture, Instant at) {
+  picture.At = at;
+  return picture.Recorded(kMetrics);
+}
 
 bool SameOp(const CanvasOp& a, const CanvasOp& b) {
   return a.Kind == b.Kind && a.P1 == b.P1 && a.P2 == b.P2 && a.Text == b.Text &&
@@ -62,15 +54,16 @@ class ReplayTest : public testing::TestWithParam<ReplayCase> {};
 // Replayed one by one on a fresh canvas, the recorded operations reach it
 // with the fonts, brushes and pens the picture drew them in.
 TEST_P(ReplayTest, DrawsWhatThePictureDrew) {
-  Picture picture;
+  TestPicture picture;
+  picture.At = kWinterMorning;
   picture.Settings.CounterClockwise = GetParam().Direction > 0;
   picture.Settings.SecondDialShown = GetParam().SecondDial;
   picture.Settings.Mode = GetParam().Mode;
   RecordingCanvas direct;
-  picture.Paint(direct, kWinterMorning);
+  picture.Paint(direct);
 
   RecordingCanvas replayed;
-  for (const PictureOp& op : picture.Recorded(kWinterMorning)) Replay(op, replayed);
+  for (const PictureOp& op : picture.Recorded(kMetrics)) Replay(op, replayed);
 
   ASSERT_EQ(replayed.Ops().size(), direct.Ops().size());
   for (std::size_t i = 0; i < direct.Ops().size(); ++i) {
@@ -179,9 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ChangedPixelsTest, TheSameRecordingChangesNothing) {
-  Picture picture;
+  const TestPicture picture;
   const auto changed =
-      ChangedPixels(picture.Recorded(kWinterMorning), picture.Recorded(kWinterMorning), 1);
+      ChangedPixels(Recorded(picture, kWinterMorning), Recorded(picture, kWinterMorning), 1);
   ASSERT_TRUE(changed.has_value());
   EXPECT_TRUE(changed->empty());
 }
@@ -189,11 +182,12 @@ TEST(ChangedPixelsTest, TheSameRecordingChangesNothing) {
 // A picture with another layout has other operations: only a whole new
 // picture follows it.
 TEST(ChangedPixelsTest, AnotherLayoutHasNoAnswer) {
-  Picture twoDials;
-  Picture oneDial;
+  const TestPicture twoDials;
+  TestPicture oneDial;
   oneDial.Settings.SecondDialShown = false;
-  EXPECT_FALSE(ChangedPixels(twoDials.Recorded(kWinterMorning), oneDial.Recorded(kWinterMorning), 1)
-                   .has_value());
+  EXPECT_FALSE(
+      ChangedPixels(Recorded(twoDials, kWinterMorning), Recorded(oneDial, kWinterMorning), 1)
+          .has_value());
   std::vector<PictureOp> lines{LineOp({0, 0}, {5, 5}, 1)};
   std::vector<PictureOp> text{LineOp({0, 0}, {5, 5}, 1)};
   text[0].What = PictureOp::Kind::Text;
@@ -204,9 +198,9 @@ TEST(ChangedPixelsTest, AnotherLayoutHasNoAnswer) {
 // division texts may change; the faces, marks and numbers stay, and so
 // most of the picture is not claimed.
 TEST(ChangedPixelsTest, ARefreshLaterFewPixelsChange) {
-  Picture picture;
+  const TestPicture picture;
   const auto changed =
-      ChangedPixels(picture.Recorded(kWinterMorning), picture.Recorded(kWinterMorning + 17ms), 1);
+      ChangedPixels(Recorded(picture, kWinterMorning), Recorded(picture, kWinterMorning + 17ms), 1);
   ASSERT_TRUE(changed.has_value());
   EXPECT_FALSE(changed->empty());
   EXPECT_LT(Area(*changed), 940 * 495 / 10);
