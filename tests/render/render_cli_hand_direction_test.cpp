@@ -40,7 +40,7 @@ std::vector<DialHands> HandsOf(const std::vector<std::string>& arguments) {
   const CommandLine command = ParseCommandLine(views);
   EXPECT_EQ(command.Action, CommandAction::Render) << command.Error;
   CommandLineWindow window(command.Options);
-  return RecordedHands(window.Settings(), window.Frame(), window.At());
+  return RecordedHands({window.Settings(), window.Frame(), window.At()});
 }
 
 class RenderedHands : public testing::TestWithParam<HandMoment> {};

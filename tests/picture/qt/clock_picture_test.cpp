@@ -15,6 +15,7 @@
 #include "pixels.h"
 #include "support/named_case.h"
 #include "svg_elements.h"
+#include "test_picture.h"
 #include "time/utc_clock.h"
 
 namespace quivendel {
@@ -30,17 +31,13 @@ constexpr Instant kNoon =
 // The window's settings at start, at a fixed moment, for a picture size.
 class Window {
  public:
-  explicit Window(QSize size) {
-    frame_.Width = size.width();
-    frame_.Height = size.height();
-  }
+  explicit Window(QSize size) : picture_{{}, FrameOfSize(size.width(), size.height()), kNoon} {}
   PaintFunction Paint() {
-    return [this](TCanvas& canvas) { PaintClockPicture(canvas, settings_, frame_, kNoon); };
+    return [this](TCanvas& canvas) { picture_.Paint(canvas); };
   }
 
  private:
-  ClockSettings settings_;
-  PictureFrame frame_;
+  TestPicture picture_;
 };
 
 bool Dark(TColor c) {
@@ -165,8 +162,8 @@ TEST(WindowRecording, HoldsEveryLineAndTextOfBothDials) {
 TEST(PictureBitmap, IsTheSameWithoutTheClearThatTheBackgroundCovers) {
   for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
     for (const HandMoment& row : HandMoments()) {
-      const MomentSettings settings(row, kWindowPicture);
-      const auto paint = [&](TCanvas& canvas) { settings.Paint(canvas); };
+      TestPicture picture = MomentPicture(row, kWindowPicture);
+      const auto paint = [&](TCanvas& canvas) { picture.Paint(canvas); };
       QImage cleared((QSizeF(kWindowPicture) * ratio).toSize(), kPictureImageFormat);
       cleared.setDevicePixelRatio(ratio);
       cleared.fill(Qt::white);

@@ -26,9 +26,7 @@ TEST(HandMomentTable, PointsWideAndThinHandsIntoEveryOctantBothWays) {
   // (clockwise, wide, octant)
   std::set<std::tuple<bool, bool, int>> seen;
   for (const HandMoment& row : HandMoments()) {
-    const MomentSettings settings(row, kWindowPicture);
-    for (const DialHands& dial :
-         RecordedHands(settings.Settings(), settings.Frame(), settings.At())) {
+    for (const DialHands& dial : RecordedHands(MomentPicture(row, kWindowPicture))) {
       for (const Hand& hand : dial.Hands) {
         seen.insert({row.Clockwise, hand.Width >= kWideHand, ScreenOctant(dial, hand)});
       }
@@ -51,13 +49,12 @@ class BitmapHands : public testing::TestWithParam<HandCase> {};
 
 TEST_P(BitmapHands, LieWhereTheRecordingPutsThemAndNotMirrored) {
   const auto& [row, ratio] = GetParam();
-  const MomentSettings settings(row, kWindowPicture);
-  const std::vector<DialHands> hands =
-      RecordedHands(settings.Settings(), settings.Frame(), settings.At());
+  TestPicture picture = MomentPicture(row, kWindowPicture);
+  const std::vector<DialHands> hands = RecordedHands(picture);
   ASSERT_EQ(hands.size(), row.OneDial ? 1u : 2u);
   ASSERT_EQ(MirrorsTooClose(hands), "") << "choose another moment for " << row.Name;
   const QImage image =
-      RenderImage(kWindowPicture, ratio, [&](TCanvas& canvas) { settings.Paint(canvas); });
+      RenderImage(kWindowPicture, ratio, [&](TCanvas& canvas) { picture.Paint(canvas); });
   EXPECT_EQ(HandFaults(image, hands), "");
 }
 

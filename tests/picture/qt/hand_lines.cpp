@@ -155,10 +155,9 @@ void ReadMirrors(const QImage& image, const DialHands& dial, const Hand& hand, F
 
 }  // namespace
 
-std::vector<DialHands> RecordedHands(ClockSettings settings, const PictureFrame& frame,
-                                     Instant instant) {
+std::vector<DialHands> RecordedHands(TestPicture picture) {
   RecordingCanvas recording;
-  PaintClockPicture(recording, settings, frame, instant);
+  picture.Paint(recording);
   return HandsFromRecording(recording);
 }
 

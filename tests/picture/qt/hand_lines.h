@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "picture/canvas.h"
-#include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
 #include "recording_canvas.h"
+#include "test_picture.h"
 
 namespace quivendel {
 
@@ -30,9 +29,8 @@ struct DialHands {
 // per dial, each from the dial's centre.
 std::vector<DialHands> HandsFromRecording(const RecordingCanvas& recording);
 
-// The same of the picture of the instant with these settings, recorded.
-std::vector<DialHands> RecordedHands(ClockSettings settings, const PictureFrame& frame,
-                                     Instant instant);
+// The same of the picture, recorded.
+std::vector<DialHands> RecordedHands(TestPicture picture);
 
 // Empty when the image (logical size as the settings', any device pixel
 // ratio) is blue along every hand and shows no hand where its mirror images

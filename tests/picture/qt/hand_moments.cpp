@@ -58,18 +58,13 @@ Instant InstantOf(const HandMoment& row) {
   return InstantOfWallTime(row.At).value();
 }
 
-MomentSettings::MomentSettings(const HandMoment& row, QSize size) : at_(InstantOf(row)) {
-  settings_.Grundzahl = row.Base;
-  settings_.Tagstunden = row.Hours;
-  settings_.SecondDialShown = !row.OneDial;
-  settings_.CounterClockwise = !row.Clockwise;
-  frame_.Width = size.width();
-  frame_.Height = size.height();
-}
-
-PictureReport MomentSettings::Paint(TCanvas& canvas) const {
-  ClockSettings settings = settings_;
-  return PaintClockPicture(canvas, settings, frame_, at_);
+TestPicture MomentPicture(const HandMoment& row, QSize size) {
+  TestPicture picture{{}, FrameOfSize(size.width(), size.height()), InstantOf(row)};
+  picture.Settings.Grundzahl = row.Base;
+  picture.Settings.Tagstunden = row.Hours;
+  picture.Settings.SecondDialShown = !row.OneDial;
+  picture.Settings.CounterClockwise = !row.Clockwise;
+  return picture;
 }
 
 }  // namespace quivendel

@@ -3,14 +3,11 @@
 #pragma once
 
 #include <QSize>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "picture/canvas.h"
-#include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
+#include "test_picture.h"
 #include "time/local_moment.h"
 #include "time/utc_clock.h"
 
@@ -41,20 +38,7 @@ std::string MomentText(const LocalMoment& at);
 // The instant at which a Central European clock shows the row's wall time.
 Instant InstantOf(const HandMoment& row);
 
-// The window's settings for a row at a picture size, and the row's instant.
-class MomentSettings {
- public:
-  MomentSettings(const HandMoment& row, QSize size);
-  const ClockSettings& Settings() const { return settings_; }
-  const PictureFrame& Frame() const { return frame_; }
-  Instant At() const { return at_; }
-  // The row's picture on the canvas.
-  PictureReport Paint(TCanvas& canvas) const;
-
- private:
-  ClockSettings settings_;
-  PictureFrame frame_;
-  Instant at_;
-};
+// The window's picture of a row at a picture size.
+TestPicture MomentPicture(const HandMoment& row, QSize size);
 
 }  // namespace quivendel

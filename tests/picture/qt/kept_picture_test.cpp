@@ -21,6 +21,7 @@
 #include "picture/qt/painter_canvas.h"
 #include "picture/qt/render_picture.h"
 #include "support/named_case.h"
+#include "test_picture.h"
 
 namespace quivendel {
 namespace {
@@ -45,13 +46,8 @@ struct Step {
 
 std::vector<PictureOp> Recorded(const Step& step) {
   const PreparedFontMetrics metrics;
-  PictureRecorder recorder(metrics);
-  ClockSettings settings = step.Settings;
-  PictureFrame frame;
-  frame.Width = step.Size.width();
-  frame.Height = step.Size.height();
-  PaintClockPicture(recorder, settings, frame, step.At);
-  return recorder.TakeOps();
+  const PictureFrame frame = FrameOfSize(step.Size.width(), step.Size.height());
+  return TestPicture{step.Settings, frame, step.At}.Recorded(metrics);
 }
 
 QImage Whole(const std::vector<PictureOp>& ops, const Step& step) {

@@ -19,6 +19,7 @@
 #include "picture/qt/render_picture.h"
 #include "recording_canvas.h"
 #include "support/named_case.h"
+#include "test_picture.h"
 #include "time/utc_clock.h"
 
 namespace quivendel {
@@ -64,16 +65,12 @@ struct Hand {
 // its SVG document.
 class Moment {
  public:
-  explicit Moment(const MomentCase& c) : at_(c.At) {
-    settings_.CounterClockwise = c.Direction > 0;
-    frame_.Width = kWindow.width();
-    frame_.Height = kWindow.height();
+  explicit Moment(const MomentCase& c)
+      : picture_{{}, FrameOfSize(kWindow.width(), kWindow.height()), c.At} {
+    picture_.Settings.CounterClockwise = c.Direction > 0;
   }
   PaintFunction Paint() {
-    return [this](TCanvas& canvas) {
-      ClockSettings settings = settings_;
-      PaintClockPicture(canvas, settings, frame_, at_);
-    };
+    return [this](TCanvas& canvas) { picture_.Paint(canvas); };
   }
   // The blue lines: three hands from each hub.
   std::vector<Hand> Hands() {
@@ -87,9 +84,7 @@ class Moment {
   }
 
  private:
-  ClockSettings settings_;
-  PictureFrame frame_;
-  Instant at_;
+  TestPicture picture_;
 };
 
 bool Blue(QColor c) {
