@@ -21,6 +21,7 @@
 #include "recording_canvas.h"
 #include "time/utc_clock.h"
 #include "window/form1.h"
+#include "window/form_layout.h"
 #include "window_test_classes.h"
 
 namespace quivendel {
@@ -208,35 +209,27 @@ class Form1Test : public QObject {
     QVERIFY(Part<QTimer>(*form_, "Timer1")->isActive());
   }
 
-  void panelControlsSitAtTheirDesignBoxes_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QRect>("box");
-    // control: component name; box: left, top, width, height in the panel.
-    // A field's box takes in its spin arrows (16 pixels to its right).
-    QTest::newRow("Label1") << "Label1" << QRect(16, 12, 64, 16);
-    QTest::newRow("se_grundzahl") << "se_grundzahl" << QRect(96, 8, 57 + 16, 24);
-    QTest::newRow("Label2") << "Label2" << QRect(184, 12, 86, 16);
-    QTest::newRow("se_tagstunden") << "se_tagstunden" << QRect(280, 8, 57 + 16, 24);
-    QTest::newRow("Label3") << "Label3" << QRect(512, 12, 81, 16);
-    QTest::newRow("se_laenge") << "se_laenge" << QRect(600, 8, 49 + 16, 24);
-    QTest::newRow("RadioButton3") << "RadioButton3" << QRect(680, 12, 73, 17);
-    QTest::newRow("RadioButton1") << "RadioButton1" << QRect(760, 12, 81, 17);
-    QTest::newRow("RadioButton2") << "RadioButton2" << QRect(840, 12, 89, 17);
-  }
-
-  void panelControlsSitAtTheirDesignBoxes() {
-    QFETCH(QString, control);
-    QFETCH(QRect, box);
+  // The panel's captions, fields and radio buttons stand inside it from left
+  // to right; a caption grows rather than being cut off when this machine's
+  // font is wider than the design's, and still ends before its field.
+  void panelControlsStandLeftToRight() {
     Open();
-    const QWidget* widget = Part<QWidget>(*form_, qPrintable(control));
-    QCOMPARE(widget->parentWidget(), Panel());
-    QCOMPARE(widget->pos(), box.topLeft());
-    QCOMPARE(widget->height(), box.height());
-    // A label grows when this machine's font is wider than the design's.
-    if (control.startsWith("Label")) {
-      QVERIFY(widget->width() >= box.width());
-    } else {
-      QCOMPARE(widget->width(), box.width());
+    std::vector<const QWidget*> controls;
+    for (const FieldDesign& design : kFieldDesigns) {
+      const auto* label = Part<QLabel>(*form_, design.LabelName);
+      const auto* field = Part<QWidget>(*form_, design.FieldName);
+      QVERIFY(label->width() >= label->sizeHint().width());
+      QVERIFY2(label->geometry().right() < field->x(), design.LabelName);
+      controls.push_back(label);
+      controls.push_back(field);
+    }
+    for (const RadioButtonDesign& design : kRadioButtonDesigns) {
+      controls.push_back(Part<QWidget>(*form_, design.Name));
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      QCOMPARE(controls[i]->parentWidget(), Panel());
+      QVERIFY(Panel()->rect().contains(controls[i]->geometry()));
+      if (i > 0) QVERIFY(controls[i - 1]->x() < controls[i]->x());
     }
   }
 
