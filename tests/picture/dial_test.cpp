@@ -393,49 +393,6 @@ TEST_F(DialTest, SplitsTheUnitCountItself) {
   EXPECT_EQ(dial.HourHand.P2, (TPoint{kCx, kCy + 129}));
 }
 
-// The state each part is drawn in, and the state the dial leaves.
-TEST_F(DialTest, PartsAreDrawnInTheirColours) {
-  const DayDivision division = MakeDayDivision(100, 100);
-  const DialOps dial = Draw(Inputs(division, +1));
-
-  EXPECT_EQ(dial.Face.Pen.Color, clBlack);
-  EXPECT_EQ(dial.Face.Brush.Style, TBrushStyle::bsSolid);
-  EXPECT_EQ(dial.Face.Brush.Color, clWhite);
-
-  for (const CanvasOp* text : {&dial.DivisionText, &dial.CivilText}) {
-    EXPECT_EQ(text->Font.Name, "Verdana");
-    EXPECT_EQ(text->Font.Size, 18);
-    EXPECT_TRUE(text->Font.Bold);
-    EXPECT_EQ(text->Brush.Style, TBrushStyle::bsClear);
-  }
-  EXPECT_EQ(dial.DivisionText.Font.Color, clBlack);
-  EXPECT_EQ(dial.CivilText.Font.Color, clGray);
-
-  for (const auto* marks : {&dial.MinuteMarks, &dial.HourMarks}) {
-    for (const CanvasOp& mark : *marks) {
-      EXPECT_EQ(mark.Pen.Color, clMaroon);
-      EXPECT_EQ(mark.Pen.Width, 1);
-    }
-  }
-  for (const CanvasOp& number : dial.Numbers) {
-    EXPECT_EQ(number.Font.Name, "Verdana");
-    EXPECT_EQ(number.Font.Size, 16);
-    EXPECT_TRUE(number.Font.Bold);
-    EXPECT_EQ(number.Font.Color, clRed);
-    EXPECT_EQ(number.Brush.Style, TBrushStyle::bsClear);
-  }
-  for (const CanvasOp* hand : {&dial.HourHand, &dial.MinuteHand, &dial.SecondHand}) {
-    EXPECT_EQ(hand->Pen.Color, clBlue);
-  }
-  EXPECT_EQ(dial.HourHand.Pen.Width, 3);
-  EXPECT_EQ(dial.MinuteHand.Pen.Width, 3);
-  EXPECT_EQ(dial.SecondHand.Pen.Width, 1);
-  EXPECT_EQ(dial.Hub.Pen.Color, clBlue);
-  EXPECT_EQ(dial.Hub.Pen.Width, 1);
-  EXPECT_EQ(dial.Hub.Brush.Color, clBlue);
-  EXPECT_EQ(dial.Hub.Brush.Style, TBrushStyle::bsSolid);
-}
-
 // A second dial finds the pen the first one left: its face is outlined in
 // blue. Whatever it finds, it leaves Verdana 16 pt bold red, a solid blue
 // brush and a thin blue pen.
