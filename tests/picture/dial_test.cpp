@@ -191,13 +191,20 @@ struct DivisionCase {
   int labelStep;  // every how many hour positions a number stands
 };
 
+// clang-format off
 const DivisionCase kDivisions[] = {
-    {"Decimal", 100, 100, +1, 215, 5},    {"TwentyFourClockwise", 60, 24, -1, 215, 1},
-    {"Largest", 200, 200, +1, 216, 10},   {"SingleMinuteMark", 1, 100, +1, 215, 5},
-    {"SingleHour", 100, 1, +1, 215, 1},   {"OneByOneClockwise", 1, 1, -1, 30, 1},
-    {"ThirtyOneHours", 7, 31, -1, 37, 2}, {"SixtyHours", 150, 60, +1, 100, 2},
-    {"SixtyOneHours", 13, 61, -1, 64, 5}, {"HundredOneHours", 101, 101, +1, 215, 10},
+    {"Decimal", 100, 100, +1, 215, 5},
+    {"TwentyFourClockwise", 60, 24, -1, 215, 1},
+    {"Largest", 200, 200, +1, 216, 10},
+    {"SingleMinuteMark", 1, 100, +1, 215, 5},
+    {"SingleHour", 100, 1, +1, 215, 1},
+    {"OneByOneClockwise", 1, 1, -1, 30, 1},
+    {"ThirtyOneHours", 7, 31, -1, 37, 2},
+    {"SixtyHours", 150, 60, +1, 100, 2},
+    {"SixtyOneHours", 13, 61, -1, 64, 5},
+    {"HundredOneHours", 101, 101, +1, 215, 10},
 };
+// clang-format on
 
 class DialSweepTest : public DialTest, public testing::WithParamInterface<DivisionCase> {
  protected:

@@ -25,13 +25,19 @@ TEST_P(LastDigitsTest, KeepsTheEndOrAllOfAShortText) {
   EXPECT_EQ(LastDigits(c.text, c.k), c.kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, LastDigitsTest,
-                         testing::Values(LastDigitsCase{"1050", 2, "50"},
-                                         LastDigitsCase{"1050", 3, "050"},
-                                         LastDigitsCase{"1050", 4, "1050"},
-                                         LastDigitsCase{"1050", 5, "1050"},
-                                         LastDigitsCase{"7", 2, "7"}, LastDigitsCase{"", 2, ""},
-                                         LastDigitsCase{"12", 0, ""}));
+// clang-format off
+const LastDigitsCase kLastDigits[] = {
+    {"1050", 2, "50"},
+    {"1050", 3, "050"},
+    {"1050", 4, "1050"},
+    {"1050", 5, "1050"},
+    {"7", 2, "7"},
+    {"", 2, ""},
+    {"12", 0, ""},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Texts, LastDigitsTest, testing::ValuesIn(kLastDigits));
 
 TEST(CivilTextTest, PadsEachPartToTwoDigits) {
   ClockReading reading;

@@ -209,11 +209,15 @@ struct SlantedLineCase {
   friend void PrintTo(const SlantedLineCase& c, std::ostream* os) { *os << c.Name; }
 };
 
+// clang-format off
 const SlantedLineCase kSlantedLines[] = {
-    {"Diagonal", {3, 3}, {12, 12}},     {"DiagonalUpLeft", {15, 16}, {4, 5}},
-    {"Steep", {5, 2}, {8, 16}},         {"Shallow", {2, 4}, {20, 9}},
+    {"Diagonal", {3, 3}, {12, 12}},
+    {"DiagonalUpLeft", {15, 16}, {4, 5}},
+    {"Steep", {5, 2}, {8, 16}},
+    {"Shallow", {2, 4}, {20, 9}},
     {"ShallowBack", {20, 15}, {3, 11}},
 };
+// clang-format on
 
 class SlantedLine : public testing::TestWithParam<SlantedLineCase> {};
 

@@ -274,13 +274,28 @@ LargestDifference ExpectBoxesSame(std::span<const BoxCase> boxes, bool filled,
   return largest;
 }
 
+// clang-format off
 const BoxCase kEllipses[] = {
-    {"Radius0", 1, 1},       {"Radius1", 3, 3},     {"Radius2", 5, 5},       {"Radius3", 7, 7},
-    {"Radius5", 11, 11},     {"Hub", 15, 15},       {"Radius15", 31, 31},    {"Radius50", 101, 101},
-    {"Radius129", 259, 259}, {"Face", 435, 435},    {"Radius300", 601, 601}, {"Even2", 2, 2},
-    {"Even8", 8, 8},         {"Even100", 100, 100}, {"Even600", 600, 600},   {"Wide", 41, 17},
-    {"Tall", 12, 57},        {"Flat", 30, 2},
+    {"Radius0", 1, 1},
+    {"Radius1", 3, 3},
+    {"Radius2", 5, 5},
+    {"Radius3", 7, 7},
+    {"Radius5", 11, 11},
+    {"Hub", 15, 15},
+    {"Radius15", 31, 31},
+    {"Radius50", 101, 101},
+    {"Radius129", 259, 259},
+    {"Face", 435, 435},
+    {"Radius300", 601, 601},
+    {"Even2", 2, 2},
+    {"Even8", 8, 8},
+    {"Even100", 100, 100},
+    {"Even600", 600, 600},
+    {"Wide", 41, 17},
+    {"Tall", 12, 57},
+    {"Flat", 30, 2},
 };
+// clang-format on
 
 // Columns: name; whether the brush fills; its colour (the pen's for a disc
 // in one colour, as the hubs are).
@@ -316,10 +331,16 @@ INSTANTIATE_TEST_SUITE_P(Brushes, EllipseAgainstQt, testing::ValuesIn(kEllipseBr
 // one is Qt's outline of the same rectangle (its stroker fills the inner
 // corners a little more than the band).
 
+// clang-format off
 const BoxCase kBoxes[] = {
-    {"OnePixel", 1, 1}, {"TwoByTwo", 2, 2}, {"ThreeHigh", 20, 3},
-    {"Square", 15, 15}, {"Wide", 120, 31},  {"TwoWide", 2, 40},
+    {"OnePixel", 1, 1},
+    {"TwoByTwo", 2, 2},
+    {"ThreeHigh", 20, 3},
+    {"Square", 15, 15},
+    {"Wide", 120, 31},
+    {"TwoWide", 2, 40},
 };
+// clang-format on
 
 // The band of a rectangle's outline with mitred corners: the outline grown
 // by half the pen's width, less the outline shrunk by as much.
