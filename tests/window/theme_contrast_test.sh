@@ -18,34 +18,14 @@ readonly convert=/usr/bin/convert
 
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
-work=$(mktemp -d)
-xvfb_pid=""
+# shellcheck source=scripts/lib.sh
+source "$here/../../scripts/lib.sh"
 program_pid=""
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-wait_for() {
-  local deadline=$((SECONDS + timeout_s))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
-}
+on_exit() { [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null; }
 
 # --- the X server --------------------------------------------------------
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-wait_for test -s "$work/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb 1280x1024 || { echo "FAIL: no X server"; exit 1; }
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE GTK_THEME
-wait_for xdpyinfo || { echo "FAIL: no X server"; exit 1; }
 
 # qt6ct's dark colour scheme with the Fusion style, in a configuration of its own.
 mkdir -p "$work/config/qt6ct"
@@ -64,14 +44,12 @@ themes=(
   "gtk3-adwaita-dark|dark|QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark XDG_CONFIG_HOME=$work/config"
 )
 
-passed=0
-failed=0
-fail() {
+themes_passed=0
+faults=0
+theme_fault() {
   echo "FAIL ($theme): $*"
-  failed=$((failed + 1))
+  faults=$((faults + 1))
 }
-
-screenshot() { import -window root "$artifacts/$1.png"; }
 
 # The relative luminance of the region's most common colour, 0 to 1.
 background_luminance() {
@@ -94,7 +72,7 @@ check_theme() {
   # shellcheck disable=SC2086  # the environment is a list of words
   env $environment "$program" >"$work/$theme.log" 2>&1 &
   program_pid=$!
-  wait_for find_window || { fail "no window"; return; }
+  wait_until "$timeout_s" find_window || { theme_fault "no window"; return; }
   local window
   window=$(find_window)
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
@@ -116,33 +94,33 @@ check_theme() {
     "se_tagstunden=$((px + 283)),$((py + 11)),40,18" \
     "se_laenge=$((px + 603)),$((py + 11)),32,18" \
     "menu bar=$((X + 2)),$((Y + 2)),180,$((menu_height - 4))" >"$work/contrast" 2>&1 ||
-    fail "captions too faint (below)"
+    theme_fault "captions too faint (below)"
   sed 's/^/    /' "$work/contrast"
 
   local luminance
   luminance=$(background_luminance "$theme" "180x$((menu_height - 4))+$((X + 2))+$((Y + 2))")
   echo "    menu bar background: relative luminance $luminance"
   if [ "$menu_bar" = dark ]; then
-    python3 -c "import sys; sys.exit(not $luminance < 0.2)" || fail "the menu bar is not dark"
+    python3 -c "import sys; sys.exit(not $luminance < 0.2)" || theme_fault "the menu bar is not dark"
   else
-    python3 -c "import sys; sys.exit(not $luminance > 0.6)" || fail "the menu bar is not light"
+    python3 -c "import sys; sys.exit(not $luminance > 0.6)" || theme_fault "the menu bar is not light"
   fi
 
   # The "Datei" menu open: its items in the theme's colours, readable.
   xdotool key --clearmodifiers alt+d
-  if wait_for menu_open; then
+  if wait_until "$timeout_s" menu_open; then
     local menu
     menu=$(xdotool search --onlyvisible --pid "$program_pid" | grep -vx "$window" | head -n1)
     eval "$(xdotool getwindowgeometry --shell "$menu")"
     screenshot "$theme-menu"
     python3 "$here/caption_contrast.py" "$artifacts/$theme-menu.png" "$minimum" \
       "menu Datei=$((X + 4)),$((Y + 4)),$((WIDTH - 8)),$((HEIGHT - 8))" >"$work/contrast" 2>&1 ||
-      fail "menu items too faint"
+      theme_fault "menu items too faint"
     sed 's/^/    /' "$work/contrast"
     xdotool key Escape
-    wait_for menu_closed
+    wait_until "$timeout_s" menu_closed
   else
-    fail "the menu did not open"
+    theme_fault "the menu did not open"
   fi
   kill "$program_pid" 2>/dev/null
   wait "$program_pid" 2>/dev/null
@@ -152,9 +130,9 @@ check_theme() {
 for row in "${themes[@]}"; do
   IFS='|' read -r theme menu_bar environment <<<"$row"
   echo "--- $theme"
-  before=$failed
+  before=$faults
   check_theme "$environment" "$menu_bar"
-  if [ "$failed" = "$before" ]; then passed=$((passed + 1)); fi
+  if [ "$faults" = "$before" ]; then themes_passed=$((themes_passed + 1)); fi
 done
-echo "theme contrast: $passed passed, $((${#themes[@]} - passed)) failed"
-[ "$failed" = 0 ]
+echo "theme contrast: $themes_passed passed, $((${#themes[@]} - themes_passed)) failed"
+[ "$faults" = 0 ]

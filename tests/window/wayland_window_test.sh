@@ -19,33 +19,18 @@ readonly convert=/usr/bin/convert
 
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=scripts/lib.sh
+source "$here/../../scripts/lib.sh"
 
-passed=0
-failed=0
-pass() {
+oks=0
+faults=0
+ok() {
   echo "ok: $*"
-  passed=$((passed + 1))
+  oks=$((oks + 1))
 }
-fail() {
+not_ok() {
   echo "FAIL: $*"
-  failed=$((failed + 1))
-}
-
-wait_for() {
-  local deadline=$((SECONDS + timeout_s))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.1
-  done
+  faults=$((faults + 1))
 }
 
 # Wayland clients find their compositor's socket in a private runtime folder.
@@ -60,7 +45,7 @@ start_weston() {
   env ${3:+DISPLAY=$3} weston --backend="$backend" --use-pixman --debug --socket="$socket" \
     --width=1280 --height=1024 --no-config >"$work/$socket.log" 2>&1 &
   pids+=($!)
-  if ! wait_for test -S "$XDG_RUNTIME_DIR/$socket"; then
+  if ! wait_until "$timeout_s" test -S "$XDG_RUNTIME_DIR/$socket"; then
     cat "$work/$socket.log"
     return 1
   fi
@@ -92,10 +77,10 @@ start_program() {
 # --- weston headless: the window paints ------------------------------------
 if start_weston wl-headless headless-backend.so; then
   start_program wl-headless
-  if wait_for two_hubs wl-headless headless; then
-    pass "weston headless: the window paints both dials (hubs at $(tr '\n' ' ' <"$work/hubs"))"
+  if wait_until "$timeout_s" two_hubs wl-headless headless; then
+    ok "weston headless: the window paints both dials (hubs at $(tr '\n' ' ' <"$work/hubs"))"
   else
-    fail "weston headless: no picture with two dials; program said: $(cat "$work/program-wl-headless.log")"
+    not_ok "weston headless: no picture with two dials; program said: $(cat "$work/program-wl-headless.log")"
   fi
   kill "$program_pid" 2>/dev/null
 
@@ -114,25 +99,21 @@ if start_weston wl-headless headless-backend.so; then
     grep -q 'Anzeige „wl-headless“ (Wayland)' <<<"$message" &&
     grep -q 'Plattform-Plugin „wayland“' <<<"$message" && grep -q 'qt6-wayland' <<<"$message" &&
     ! grep -q 'Keine Anzeige gefunden' <<<"$message"; then
-    pass "without the Wayland plugin: $message"
+    ok "without the Wayland plugin: $message"
   else
-    fail "without the Wayland plugin: status $status, said: $message"
+    not_ok "without the Wayland plugin: status $status, said: $message"
   fi
 else
-  fail "weston headless did not start"
+  not_ok "weston headless did not start"
 fi
 
 # --- weston on X11: Strg+C offers the picture ------------------------------
-exec 3>"$work/display"
 # The X screen is larger than weston's window, so that the pointer can
-# enter the window from outside.
-Xvfb -displayfd 3 -screen 0 1400x1100x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-if wait_for test -s "$work/display" && start_weston wl-x11 x11-backend.so ":$(head -n1 "$work/display")"; then
-  x_display=":$(head -n1 "$work/display")"
+# enter the window from outside. Only weston and xdotool are told its display.
+if start_xvfb 1400x1100 && x_display=$DISPLAY && unset DISPLAY &&
+  start_weston wl-x11 x11-backend.so "$x_display"; then
   start_program wl-x11
-  if wait_for two_hubs wl-x11 x11; then
+  if wait_until "$timeout_s" two_hubs wl-x11 x11; then
     read -r hub_x hub_y _ < <(head -n1 "$work/hubs")
     # A click on the picture above the first hub, then Strg+C; weston's
     # window stands at the X screen's origin. The copy draws three flavours,
@@ -153,28 +134,28 @@ if wait_for test -s "$work/display" && start_weston wl-x11 x11-backend.so ":$(he
     }
     copied() {
       press_copy
-      wait_for offered && return 0
+      wait_until "$timeout_s" offered && return 0
       press_copy
-      wait_for offered
+      wait_until "$timeout_s" offered
     }
     if copied; then
       if [ "$(head -n2 "$work/types" | tr '\n' ' ')" = "image/png image/svg+xml " ]; then
-        pass "Strg+C offers $(tr '\n' ' ' <"$work/types")"
+        ok "Strg+C offers $(tr '\n' ' ' <"$work/types")"
       else
-        fail "Strg+C offers $(tr '\n' ' ' <"$work/types"), not the PNG first and the SVG second"
+        not_ok "Strg+C offers $(tr '\n' ' ' <"$work/types"), not the PNG first and the SVG second"
       fi
       WAYLAND_DISPLAY=wl-x11 timeout 5 wl-paste --type image/png >"$artifacts/copy.png"
       size=$("$convert" "$artifacts/copy.png" -format '%wx%h' info: 2>/dev/null)
       if [ "$size" = "${paint_box_width}x${paint_box_height}" ]; then
-        pass "the PNG pasted is the paint box, $size"
+        ok "the PNG pasted is the paint box, $size"
       else
-        fail "the PNG pasted is '$size'"
+        not_ok "the PNG pasted is '$size'"
       fi
       WAYLAND_DISPLAY=wl-x11 timeout 5 wl-paste --type image/svg+xml >"$artifacts/copy.svg"
       if grep -q "viewBox=\"0 0 $paint_box_width $paint_box_height\"" "$artifacts/copy.svg"; then
-        pass "the SVG pasted has the paint box's view box"
+        ok "the SVG pasted has the paint box's view box"
       else
-        fail "the SVG pasted is no picture of the paint box"
+        not_ok "the SVG pasted is no picture of the paint box"
       fi
       # The program ends; weston's clipboard keeps one type of the offer.
       kill "$program_pid"
@@ -183,23 +164,23 @@ if wait_for test -s "$work/display" && start_weston wl-x11 x11-backend.so ":$(he
         WAYLAND_DISPLAY=wl-x11 timeout 5 wl-paste --list-types >"$work/kept" &&
           [ "$(cat "$work/kept")" = image/png ]
       }
-      if wait_for kept; then
-        pass "after the program ended weston's clipboard keeps the PNG"
+      if wait_until "$timeout_s" kept; then
+        ok "after the program ended weston's clipboard keeps the PNG"
       else
-        fail "after the program ended weston's clipboard keeps: $(tr '\n' ' ' <"$work/kept")"
+        not_ok "after the program ended weston's clipboard keeps: $(tr '\n' ' ' <"$work/kept")"
       fi
     else
       screenshot wl-x11 x11-no-copy
       cp "$work/wl-x11.log" "$artifacts/weston-x11.log"
-      fail "Strg+C put nothing on the clipboard; wl-paste said: $(cat "$work/types");" \
+      not_ok "Strg+C put nothing on the clipboard; wl-paste said: $(cat "$work/types");" \
         "program said: $(cat "$work/program-wl-x11.log")"
     fi
   else
-    fail "weston on X11: no picture with two dials"
+    not_ok "weston on X11: no picture with two dials"
   fi
 else
-  fail "weston on X11 inside Xvfb did not start"
+  not_ok "weston on X11 inside Xvfb did not start"
 fi
 
-echo "wayland window test: $passed passed, $failed failed"
-[ "$failed" = 0 ]
+echo "wayland window test: $oks passed, $faults failed"
+[ "$faults" = 0 ]

@@ -30,8 +30,9 @@ done
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
 readonly screen_size=2400x1400
-# shellcheck source=tests/window/x11_session.sh
-source "$(dirname "${BASH_SOURCE[0]}")/x11_session.sh"
+# shellcheck source=scripts/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+start_test_session
 export TZ=UTC
 
 # start NAME CLOCK [SCALE]: the program on a clock file of its own holding

@@ -28,8 +28,9 @@ done
 
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
-# shellcheck source=tests/window/x11_session.sh
-source "$(dirname "${BASH_SOURCE[0]}")/x11_session.sh"
+# shellcheck source=scripts/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+start_test_session
 
 # --- the clock's pictures, the window's and quivendel-render's -----------
 # Seconds since 1970 of an ISO 8601 instant.

@@ -17,8 +17,9 @@ artifacts=$3
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
 readonly timeout_s=20
-# shellcheck source=tests/window/x11_session.sh
-source "$(dirname "${BASH_SOURCE[0]}")/x11_session.sh"
+# shellcheck source=scripts/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+start_test_session
 chmod 755 "$work"  # for the unprivileged user's runs
 
 readonly panel_height=41 start_width=940 one_dial_width=472

@@ -14,8 +14,9 @@ rm -rf "$artifacts"
 mkdir -p "$artifacts"
 readonly timeout_s=20 screen_width=640 screen_height=480
 readonly screen_size=${screen_width}x$screen_height
-# shellcheck source=tests/window/x11_session.sh
-source "$(dirname "${BASH_SOURCE[0]}")/x11_session.sh"
+# shellcheck source=scripts/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+start_test_session
 
 readonly panel_height=41 panel_grey="240,240,240"
 

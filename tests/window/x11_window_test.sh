@@ -15,8 +15,9 @@ readonly convert=/usr/bin/convert  # ImageMagick's own
 
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
-# shellcheck source=tests/window/x11_session.sh
-source "$(dirname "${BASH_SOURCE[0]}")/x11_session.sh"
+# shellcheck source=scripts/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+start_test_session
 
 # The colour of one screen pixel as "r,g,b".
 pixel() {
