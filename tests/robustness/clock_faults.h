@@ -7,17 +7,13 @@
 #include <cstdint>
 #include <ostream>
 
+#include "support/utc_day.h"
 #include "time/utc_clock.h"
 
 namespace quivendel::robustness {
 
 using namespace std::chrono_literals;
 using std::chrono::sys_days;
-
-// Midnight UTC at the start of a day.
-constexpr Instant Day(int y, unsigned m, unsigned d) {
-  return sys_days{std::chrono::year{y} / std::chrono::month{m} / std::chrono::day{d}};
-}
 
 // One fault: the clock shows Before, then jumps to After, both UTC. The
 // summer-time columns are the rule's answer for each instant, checked by

@@ -14,6 +14,7 @@
 
 #include "support/berlin_zone.h"
 #include "support/named_case.h"
+#include "support/utc_day.h"
 #include "time/summer_time.h"
 
 namespace quivendel {
@@ -23,7 +24,8 @@ using namespace std::chrono;
 using testing_support::BerlinReading;
 using testing_support::BerlinZone;
 
-constexpr std::int32_t kHour = 3'600'000;  // ms
+constexpr std::int32_t kMinute = 60'000;  // ms
+constexpr std::int32_t kHour = 60 * kMinute;
 
 std::string Printed(Instant instant) {
   return std::to_string(instant.time_since_epoch().count()) + " ms since 1970";
@@ -119,51 +121,27 @@ TEST_P(CentralEuropeanTimeTest, ShowsTheWallClock) {
   EXPECT_EQ(got.SummerTime, c.summerTime);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Instants, CentralEuropeanTimeTest,
-    testing::Values(
-        WallCase{
-            "WinterNoon", sys_days{2024y / January / 15} + 11h, {{2024, 1, 15}, 12 * kHour}, false},
-        WallCase{
-            "SummerNoon", sys_days{2024y / July / 15} + 10h, {{2024, 7, 15}, 12 * kHour}, true},
-        // New Year's Eve in UTC is already New Year in Berlin.
-        WallCase{"NewYear",
-                 sys_days{2024y / December / 31} + 23h + 30min,
-                 {{2025, 1, 1}, kHour / 2},
-                 false},
-        // The Sunday summer time begins: 01:59:59.999 is followed by 03:00.
-        WallCase{"SpringLastWinterMillisecond",
-                 sys_days{2025y / March / 30} + 1h - 1ms,
-                 {{2025, 3, 30}, 2 * kHour - 1},
-                 false},
-        WallCase{"SpringFirstSummerMillisecond",
-                 sys_days{2025y / March / 30} + 1h,
-                 {{2025, 3, 30}, 3 * kHour},
-                 true},
-        // The Sunday it ends: 02:30 twice, first in summer time.
-        WallCase{"AutumnFirstHalfPastTwo",
-                 sys_days{2025y / October / 26} + 30min,
-                 {{2025, 10, 26}, 2 * kHour + kHour / 2},
-                 true},
-        WallCase{"AutumnSecondHalfPastTwo",
-                 sys_days{2025y / October / 26} + 1h + 30min,
-                 {{2025, 10, 26}, 2 * kHour + kHour / 2},
-                 false},
-        // 1980 to 1995 it ended on the last Sunday of September.
-        WallCase{"LateSeptember1985",
-                 sys_days{1985y / September / 29} + 11h,
-                 {{1985, 9, 29}, 12 * kHour},
-                 false},
-        WallCase{
-            "October1995", sys_days{1995y / October / 1} + 11h, {{1995, 10, 1}, 12 * kHour}, false},
-        WallCase{
-            "October1996", sys_days{1996y / October / 1} + 10h, {{1996, 10, 1}, 12 * kHour}, true},
-        WallCase{"Summer1979", sys_days{1979y / July / 1} + 11h, {{1979, 7, 1}, 12 * kHour}, false},
-        WallCase{"BeforeTheUnixEpoch",
-                 sys_days{1969y / December / 31} + 23h + 59min,
-                 {{1970, 1, 1}, 59 * 60'000},
-                 false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+const WallCase kWalls[] = {
+    {"WinterNoon", Day(2024, 1, 15) + 11h, {{2024, 1, 15}, 12 * kHour}, false},
+    {"SummerNoon", Day(2024, 7, 15) + 10h, {{2024, 7, 15}, 12 * kHour}, true},
+    // New Year's Eve in UTC is already New Year in Berlin.
+    {"NewYear", Day(2024, 12, 31) + 23h + 30min, {{2025, 1, 1}, kHour / 2}, false},
+    // The Sunday summer time begins: 01:59:59.999 is followed by 03:00.
+    {"SpringLastWinterMs", Day(2025, 3, 30) + 1h - 1ms, {{2025, 3, 30}, 2 * kHour - 1}, false},
+    {"SpringFirstSummerMs", Day(2025, 3, 30) + 1h, {{2025, 3, 30}, 3 * kHour}, true},
+    // The Sunday it ends: 02:30 twice, first in summer time.
+    {"AutumnFirstHalfPastTwo", Day(2025, 10, 26) + 30min, {{2025, 10, 26}, 150 * kMinute}, true},
+    {"AutumnSecondHalfPastTwo", Day(2025, 10, 26) + 90min, {{2025, 10, 26}, 150 * kMinute}, false},
+    // 1980 to 1995 it ended on the last Sunday of September.
+    {"LateSeptember1985", Day(1985, 9, 29) + 11h, {{1985, 9, 29}, 12 * kHour}, false},
+    {"October1995", Day(1995, 10, 1) + 11h, {{1995, 10, 1}, 12 * kHour}, false},
+    {"October1996", Day(1996, 10, 1) + 10h, {{1996, 10, 1}, 12 * kHour}, true},
+    {"Summer1979", Day(1979, 7, 1) + 11h, {{1979, 7, 1}, 12 * kHour}, false},
+    {"BeforeTheUnixEpoch", Day(1969, 12, 31) + 23h + 59min, {{1970, 1, 1}, 59 * kMinute}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Instants, CentralEuropeanTimeTest, testing::ValuesIn(kWalls),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // A wall-clock time and the instant it names, or none.
 struct InstantCase {
@@ -179,27 +157,22 @@ TEST_P(InstantOfWallTimeTest, NamesTheInstantOrNone) {
   EXPECT_EQ(InstantOfWallTime(c.wall), c.utc);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WallTimes, InstantOfWallTimeTest,
-    testing::Values(
-        InstantCase{"Winter", {{2024, 1, 15}, 12 * kHour}, sys_days{2024y / January / 15} + 11h},
-        InstantCase{"Summer", {{2024, 7, 15}, 12 * kHour}, sys_days{2024y / July / 15} + 10h},
-        InstantCase{"BeforeTheGap",
-                    {{2025, 3, 30}, 2 * kHour - 1},
-                    sys_days{2025y / March / 30} + 1h - 1ms},
-        InstantCase{"GapBegins", {{2025, 3, 30}, 2 * kHour}, std::nullopt},
-        InstantCase{"InTheGap", {{2025, 3, 30}, 2 * kHour + kHour / 2}, std::nullopt},
-        InstantCase{"GapEnds", {{2025, 3, 30}, 3 * kHour - 1}, std::nullopt},
-        InstantCase{"AfterTheGap", {{2025, 3, 30}, 3 * kHour}, sys_days{2025y / March / 30} + 1h},
-        InstantCase{"RepeatedHourIsItsFirstPass",
-                    {{2025, 10, 26}, 2 * kHour + kHour / 2},
-                    sys_days{2025y / October / 26} + 30min},
-        InstantCase{"AfterTheRepeatedHour",
-                    {{2025, 10, 26}, 3 * kHour},
-                    sys_days{2025y / October / 26} + 2h},
-        InstantCase{"Gap1980", {{1980, 4, 6}, 2 * kHour}, std::nullopt},
-        InstantCase{"NoGapIn1979", {{1979, 4, 1}, 2 * kHour}, sys_days{1979y / April / 1} + 1h}),
-    [](const auto& info) { return std::string(info.param.Name); });
+const InstantCase kWallTimes[] = {
+    {"Winter", {{2024, 1, 15}, 12 * kHour}, Day(2024, 1, 15) + 11h},
+    {"Summer", {{2024, 7, 15}, 12 * kHour}, Day(2024, 7, 15) + 10h},
+    {"BeforeTheGap", {{2025, 3, 30}, 2 * kHour - 1}, Day(2025, 3, 30) + 1h - 1ms},
+    {"GapBegins", {{2025, 3, 30}, 2 * kHour}, std::nullopt},
+    {"InTheGap", {{2025, 3, 30}, 150 * kMinute}, std::nullopt},
+    {"GapEnds", {{2025, 3, 30}, 3 * kHour - 1}, std::nullopt},
+    {"AfterTheGap", {{2025, 3, 30}, 3 * kHour}, Day(2025, 3, 30) + 1h},
+    {"RepeatedHourIsItsFirstPass", {{2025, 10, 26}, 150 * kMinute}, Day(2025, 10, 26) + 30min},
+    {"AfterTheRepeatedHour", {{2025, 10, 26}, 3 * kHour}, Day(2025, 10, 26) + 2h},
+    {"Gap1980", {{1980, 4, 6}, 2 * kHour}, std::nullopt},
+    {"NoGapIn1979", {{1979, 4, 1}, 2 * kHour}, Day(1979, 4, 1) + 1h},
+};
+
+INSTANTIATE_TEST_SUITE_P(WallTimes, InstantOfWallTimeTest, testing::ValuesIn(kWallTimes),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // Every minute of every day summer time begins or ends, 1980 to 2037: a
 // wall time names an instant that shows it again, except in the skipped
