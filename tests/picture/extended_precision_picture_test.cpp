@@ -11,6 +11,7 @@
 #include "picture/clock_settings.h"
 #include "picture/dial.h"
 #include "recording_canvas.h"
+#include "test_picture.h"
 #include "time/extended_precision.h"
 #include "time/local_moment.h"
 
@@ -55,15 +56,14 @@ std::vector<CanvasOp> DialAt(X87Precision precision) {
 }
 
 std::vector<CanvasOp> PictureOnThreadAt(X87Precision precision) {
-  ClockSettings settings;
-  settings.Tagstunden = "24";
-  settings.SecondDialShown = false;
-  PictureFrame frame;
-  frame.Width = 2 * kCx;  // R = min(247, 235) - 20 = 215
+  TestPicture picture{{}, {}, kNoon};
+  picture.Settings.Tagstunden = "24";
+  picture.Settings.SecondDialShown = false;
+  picture.Frame.Width = 2 * kCx;  // R = min(247, 235) - 20 = 215
   RecordingCanvas canvas;
   std::thread painter([&] {
     SetX87Precision(precision);
-    PaintClockPicture(canvas, settings, frame, kNoon);
+    picture.Paint(canvas);
   });
   painter.join();
   // The picture's background first, then the dial.

@@ -23,6 +23,7 @@
 #include "picture/clock_picture.h"
 #include "recording_canvas.h"
 #include "stepping_clock.h"
+#include "test_picture.h"
 #include "time/utc_clock.h"
 #include "window/copy_frame.h"
 #include "window/form1.h"
@@ -96,13 +97,12 @@ bool EmfHasText(const char* text) {
 // The window's picture at its defaults, written down by the recording
 // canvas, with the copy's own background first.
 std::vector<CanvasOp> DefaultPicture(Instant instant) {
-  ClockSettings settings;
-  const PictureFrame frame;
+  TestPicture picture{{}, {}, instant};
   RecordingCanvas canvas;
   canvas.SetBrushColor(clWhite);
-  canvas.Rectangle(-1, -1, frame.Width + 2, frame.Height + 2);
+  canvas.Rectangle(-1, -1, picture.Frame.Width + 2, picture.Frame.Height + 2);
   canvas.SetBrushStyle(TBrushStyle::bsClear);
-  PaintClockPicture(canvas, settings, frame, instant);
+  picture.Paint(canvas);
   return canvas.Ops();
 }
 
