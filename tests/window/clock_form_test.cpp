@@ -17,6 +17,7 @@
 #include "picture/clock_settings.h"
 #include "recording_canvas.h"
 #include "support/named_case.h"
+#include "test_picture.h"
 #include "window/clock_form.h"
 
 namespace quivendel {
@@ -38,7 +39,7 @@ struct StillForm : FormShell {
 std::vector<std::string> RecordedPicture(ClockSettings settings, const PictureFrame& frame,
                                          Instant instant) {
   RecordingCanvas canvas;
-  PaintClockPicture(canvas, settings, frame, instant);
+  TestPicture{settings, frame, instant}.Paint(canvas);
   return RecordedOps(canvas.Ops());
 }
 

@@ -15,6 +15,7 @@
 #include "picture/picture_ops.h"
 #include "recording_canvas.h"
 #include "support/named_case.h"
+#include "test_picture.h"
 #include "window/clock_form.h"
 
 namespace quivendel {
@@ -31,9 +32,7 @@ constexpr nanoseconds kPeriod = 20ms;  // TestPlatform's 50 refreshes a second
 std::vector<PictureOp> PictureAt(ClockSettings settings, const PictureFrame& frame,
                                  Instant instant) {
   const FixedTextMetrics metrics;
-  PictureRecorder recorder(metrics);
-  PaintClockPicture(recorder, settings, frame, instant);
-  return recorder.TakeOps();
+  return TestPicture{settings, frame, instant}.Recorded(metrics);
 }
 
 struct RunningShell : FormShell {
