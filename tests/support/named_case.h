@@ -10,14 +10,6 @@ namespace {
 
 template <typename Case>
 requires requires(const Case& c, std::ostream& out) {
-  out << c.name;
-}
-void PrintTo(const Case& c, std::ostream* out) {
-  *out << c.name;
-}
-
-template <typename Case>
-requires requires(const Case& c, std::ostream& out) {
   out << c.Name;
 }
 void PrintTo(const Case& c, std::ostream* out) {

@@ -224,7 +224,7 @@ TEST(ReadingsText, NamesEveryDialWithBothTexts) {
 // area: a screen's available area; frame: the window's frame where it is
 // wanted; placed: where it goes.
 struct PlaceCase {
-  const char* name;
+  const char* Name;
   Box area;
   Box frame;
   Box placed;
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 0, 1280, 1024},
                   {2'000'000'000, -2'000'000'000, 942, 586},
                   {338, 0, 942, 586}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // Every wanted place of every frame on a small area: the result lies on
 // the area, keeps the frame's size where it fits, and no place on the area
@@ -297,7 +297,7 @@ TEST(FrameOnArea, CentredIsInTheMiddleOrAtTheTopLeft) {
 // frame: where the window's frame would stand; area: the index of the
 // screen its title bar is grabbed on, none when it is off every screen.
 struct TitleBarCase {
-  const char* name;
+  const char* Name;
   Box frame;
   std::optional<std::size_t> area;
 };
@@ -324,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TitleBarCase{"ASliverAtTheLeftEdge", {-903, 100, 942, 586}, std::nullopt},
                     TitleBarCase{"EnoughAtTheLeftEdge", {-902, 100, 942, 586}, 0},
                     TitleBarCase{"FarOut", {-2'000'000'000, 100, 942, 586}, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace quivendel
