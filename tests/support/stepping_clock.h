@@ -1,9 +1,12 @@
 // A clock for tests that say how time moves: it stands at an instant, steps
 // by a fixed amount after every reading, or runs from the instant at the
-// pace of the steady clock. It counts how often it was read.
+// pace of a monotonic time (the steady clock's, or one the test moves). It
+// counts how often it was read.
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <utility>
 
 #include "time/utc_clock.h"
 
@@ -11,11 +14,16 @@ namespace quivendel {
 
 class SteppingClock final : public UtcClock {
  public:
-  explicit SteppingClock(Instant start) : next_(start) {}
+  using Monotonic = std::function<std::chrono::nanoseconds()>;
+
+  explicit SteppingClock(Instant start, Monotonic monotonic = SteadyTime)
+      : next_(start), monotonic_(std::move(monotonic)) {}
 
   Instant Now() const override {
     ++reads_;
-    if (running_) return next_ + Elapsed();
+    if (running_) {
+      return next_ + std::chrono::floor<std::chrono::milliseconds>(monotonic_() - runningSince_);
+    }
     const Instant now = next_;
     next_ += step_;
     return now;
@@ -24,32 +32,33 @@ class SteppingClock final : public UtcClock {
   // The next reading; a running clock runs on from it.
   void Set(Instant instant) {
     next_ = instant;
-    runningSince_ = std::chrono::steady_clock::now();
+    runningSince_ = monotonic_();
   }
-  // Every reading from now on is `step` after the one before (zero: the
-  // clock stands still).
+  // Every reading from now on is `step` after the one before.
   void StepBy(std::chrono::milliseconds step) {
     step_ = step;
     running_ = false;
   }
-  // From now on the clock runs at the steady clock's pace.
+  // From now on every reading is the same.
+  void Stand() { StepBy({}); }
+  // From now on the clock runs with the monotonic time.
   void Run() {
-    runningSince_ = std::chrono::steady_clock::now();
+    runningSince_ = monotonic_();
     running_ = true;
   }
   int Reads() const { return reads_; }
 
  private:
-  std::chrono::milliseconds Elapsed() const {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                 runningSince_);
+  static std::chrono::nanoseconds SteadyTime() {
+    return std::chrono::steady_clock::now().time_since_epoch();
   }
 
   mutable Instant next_;
   mutable int reads_ = 0;
   std::chrono::milliseconds step_{};
   bool running_ = false;
-  std::chrono::steady_clock::time_point runningSince_;
+  Monotonic monotonic_;
+  std::chrono::nanoseconds runningSince_{};
 };
 
 }  // namespace quivendel

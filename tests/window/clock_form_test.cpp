@@ -31,7 +31,7 @@ constexpr Instant kSummerNoon = sys_days{2024y / July / 15} + 10h;
 
 // A form on a clock standing at the instant.
 struct StillForm : FormShell {
-  explicit StillForm(Instant at = kWinterNoon) : FormShell(at) { Clock().Run(false); }
+  explicit StillForm(Instant at = kWinterNoon) : FormShell(at) { Clock().Stand(); }
 };
 
 // The picture of the settings at the instant, as the recording canvas

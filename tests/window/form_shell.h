@@ -15,6 +15,7 @@
 #include "picture/picture_bitmap.h"
 #include "picture/picture_ops.h"
 #include "recording_canvas.h"
+#include "stepping_clock.h"
 #include "time/utc_clock.h"
 #include "window/clock_form.h"
 
@@ -33,27 +34,6 @@ class TestPlatform final : public FormPlatform {
   double RefreshRate() const override { return Rate; }
   std::chrono::nanoseconds Monotonic() const override { return Now; }
   ScreenSize Screen() const override { return Measures; }
-};
-
-// Runs from an instant at the pace of the platform's monotonic time, or
-// stands still; counts its readings.
-class PlatformClock final : public UtcClock {
- public:
-  PlatformClock(const TestPlatform& platform, Instant from) : platform_(platform), from_(from) {}
-  Instant Now() const override {
-    ++reads_;
-    if (!running_) return from_;
-    return from_ + std::chrono::floor<std::chrono::milliseconds>(platform_.Now);
-  }
-  void Run(bool running) { running_ = running; }
-  void Set(Instant from) { from_ = from; }
-  int Reads() const { return reads_; }
-
- private:
-  const TestPlatform& platform_;
-  Instant from_;
-  bool running_ = true;
-  mutable int reads_ = 0;
 };
 
 // Holds the recording it was last brought to, as a bitmap holds its pixels.
@@ -85,12 +65,15 @@ class FormShell {
   // First, for the form made from them.
   TestPlatform platform_;
   FixedTextMetrics metrics_;
-  std::shared_ptr<PlatformClock> clock_;
+  // Runs from the instant at the pace of the platform's monotonic time.
+  std::shared_ptr<SteppingClock> clock_;
 
  public:
   explicit FormShell(Instant from)
-      : clock_(std::make_shared<PlatformClock>(platform_, from)),
-        form(platform_, clock_, metrics_) {}
+      : clock_(std::make_shared<SteppingClock>(from, [this] { return platform_.Now; })),
+        form(platform_, clock_, metrics_) {
+    clock_->Run();
+  }
 
   TestPlatform& platform = platform_;
   BitmapLog bitmap;
@@ -105,7 +88,7 @@ class FormShell {
   int ticks = 0;
   int paints = 0;
 
-  PlatformClock& Clock() { return *clock_; }
+  SteppingClock& Clock() { return *clock_; }
 
   const FormActions& Carry(FormActions actions) {
     if (actions.TickAfter) timerAt = platform.Now + *actions.TickAfter;

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Divisions, RunningForm, testing::ValuesIn(kDivisions),
 // than one a refresh, record nothing and ask no paint.
 TEST(RunningForm, AClockStandingStillAsksNothingAfterItsPicture) {
   RunningShell shell;
-  shell.Clock().Run(false);
+  shell.Clock().Stand();
   shell.Start();
   const int ticks = shell.ticks;
   const int paints = shell.paints;
