@@ -45,16 +45,16 @@ std::vector<PictureCase> PictureCases() {
   return rows;
 }
 
-CasePicture::CasePicture(const PictureCase& row) : at_(row.At) {
-  settings_.Grundzahl = row.Base;
-  settings_.Tagstunden = row.Hours;
-  settings_.Laenge = row.Longitude;
-  settings_.Mode = row.Mode;
-  settings_.SecondDialShown = !row.OneDial;
-  settings_.CounterClockwise = !row.Clockwise;
-  settings_.LabelsShown = !row.NoLabels;
-  frame_.Width = row.Width;
-  frame_.Height = row.Height;
+TestPicture PictureOfCase(const PictureCase& row) {
+  TestPicture picture{{}, FrameOfSize(row.Width, row.Height), row.At};
+  picture.Settings.Grundzahl = row.Base;
+  picture.Settings.Tagstunden = row.Hours;
+  picture.Settings.Laenge = row.Longitude;
+  picture.Settings.Mode = row.Mode;
+  picture.Settings.SecondDialShown = !row.OneDial;
+  picture.Settings.CounterClockwise = !row.Clockwise;
+  picture.Settings.LabelsShown = !row.NoLabels;
+  return picture;
 }
 
 }  // namespace quivendel

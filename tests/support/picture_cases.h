@@ -11,6 +11,7 @@
 #include "picture/canvas.h"
 #include "picture/clock_picture.h"
 #include "picture/clock_settings.h"
+#include "test_picture.h"
 #include "time/utc_clock.h"
 
 namespace quivendel {
@@ -39,20 +40,7 @@ inline void PrintTo(const PictureCase& row, std::ostream* out) {
 // (24 hours of 60, g = H = 1, the most marks, radius zero, one dial).
 std::vector<PictureCase> PictureCases();
 
-// The settings, the size and the instant of one row, and its picture.
-class CasePicture {
- public:
-  explicit CasePicture(const PictureCase& row);
-  // The settings as the pictures so far have corrected them.
-  const ClockSettings& Settings() const { return settings_; }
-  const PictureFrame& Frame() const { return frame_; }
-  Instant At() const { return at_; }
-  PictureReport Paint(TCanvas& canvas) { return PaintClockPicture(canvas, settings_, frame_, at_); }
-
- private:
-  ClockSettings settings_;
-  PictureFrame frame_;
-  Instant at_;
-};
+// The picture of one row: its settings, its size and its instant.
+TestPicture PictureOfCase(const PictureCase& row);
 
 }  // namespace quivendel

@@ -50,17 +50,17 @@ struct RowPicture {
 // The recording canvas's operations, but with the program's text widths:
 // the metafile read back, which the record tests prove equal to them.
 RowPicture PictureOf(const PictureCase& row) {
-  CasePicture picture(row);
-  const PictureFrame& size = picture.Frame();
+  TestPicture picture = PictureOfCase(row);
+  const PictureFrame& size = picture.Frame;
   const PreparedFontMetrics metrics;
   RowPicture result;
   result.Emf = RecordEnhancedMetafile(size.Width, size.Height,
                                       FrameAtLogicalResolution(size.Width, size.Height), &metrics,
                                       [&picture](TCanvas& canvas) { picture.Paint(canvas); });
   result.Ops = ReadEmf(result.Emf).Ops;
-  result.Base = std::stoi(picture.Settings().Grundzahl);
-  result.Hours = std::stoi(picture.Settings().Tagstunden);
-  result.Direction = DirectionOf(picture.Settings());
+  result.Base = std::stoi(picture.Settings.Grundzahl);
+  result.Hours = std::stoi(picture.Settings.Tagstunden);
+  result.Direction = DirectionOf(picture.Settings);
   return result;
 }
 
@@ -372,7 +372,7 @@ TEST(QtBitmap, HasTheHandsWhereTheMetafileHasThem) {
     if (row.Width < 400 || row.Height < 400) continue;
     SCOPED_TRACE(row.Name);
     const RowPicture picture = PictureOf(row);
-    CasePicture drawn(row);
+    TestPicture drawn = PictureOfCase(row);
     const QImage image = RenderImage(QSize(row.Width, row.Height), 1,
                                      [&drawn](TCanvas& canvas) { drawn.Paint(canvas); });
     ASSERT_FALSE(image.isNull());

@@ -23,14 +23,14 @@ namespace {
 
 constexpr std::uint32_t kMmAnisotropic = 8;
 
-std::string Metafile(CasePicture& row, MetafileFrame frame) {
+std::string Metafile(TestPicture& row, MetafileFrame frame) {
   const FixedTextMetrics metrics;
-  const PictureFrame& size = row.Frame();
+  const PictureFrame& size = row.Frame;
   return RecordEnhancedMetafile(size.Width, size.Height, frame, &metrics,
                                 [&row](TCanvas& canvas) { row.Paint(canvas); });
 }
 
-std::vector<CanvasOp> Recording(CasePicture& row) {
+std::vector<CanvasOp> Recording(TestPicture& row) {
   RecordingCanvas canvas;
   row.Paint(canvas);
   return canvas.Ops();
@@ -51,9 +51,9 @@ CanvasOp CopyBackground(int width, int height) {
 class MetafileOfPicture : public testing::TestWithParam<PictureCase> {};
 
 TEST_P(MetafileOfPicture, HoldsTheRecordingCanvasOperations) {
-  CasePicture recorded(GetParam());
-  CasePicture drawn(GetParam());
-  const PictureFrame& size = recorded.Frame();
+  TestPicture recorded = PictureOfCase(GetParam());
+  TestPicture drawn = PictureOfCase(GetParam());
+  const PictureFrame& size = recorded.Frame;
   const std::string emf = Metafile(recorded, FrameAtLogicalResolution(size.Width, size.Height));
   const EmfPicture picture = ReadEmf(emf);
   EXPECT_EQ(picture.Errors, std::vector<std::string>{});
@@ -65,8 +65,8 @@ TEST_P(MetafileOfPicture, HoldsTheRecordingCanvasOperations) {
 }
 
 TEST_P(MetafileOfPicture, IsFramedAndMappedOntoItsFrame) {
-  CasePicture row(GetParam());
-  const PictureFrame& size = row.Frame();
+  TestPicture row = PictureOfCase(GetParam());
+  const PictureFrame& size = row.Frame;
   const MetafileFrame frame{size.Width * 30LL, size.Height * 20LL};  // 0.3 by 0.2 mm
   const std::string emf = Metafile(row, frame);
   const EmfPicture picture = ReadEmf(emf);

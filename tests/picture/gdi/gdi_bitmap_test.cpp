@@ -30,9 +30,9 @@ namespace {
 class GdiBitmapOfPicture : public testing::TestWithParam<PictureCase> {};
 
 TEST_P(GdiBitmapOfPicture, HasTheHubsAndHandEndsOfTheRecording) {
-  CasePicture drawn(GetParam());
-  CasePicture recorded(GetParam());
-  const PictureFrame& size = drawn.Frame();
+  TestPicture drawn = PictureOfCase(GetParam());
+  TestPicture recorded = PictureOfCase(GetParam());
+  const PictureFrame& size = drawn.Frame;
   const MemoryBitmap bitmap(size.Width, size.Height);
   ASSERT_TRUE(bitmap.Valid());
   {
@@ -52,9 +52,9 @@ TEST_P(GdiBitmapOfPicture, HasTheHubsAndHandEndsOfTheRecording) {
 // splits the bytes into, one for one; and a metafile measured by GDI's fonts
 // holds the recording's lines and shapes.
 TEST_P(GdiBitmapOfPicture, MetafileEnumeratesAsRecorded) {
-  CasePicture drawn(GetParam());
-  CasePicture recorded(GetParam());
-  const PictureFrame& size = drawn.Frame();
+  TestPicture drawn = PictureOfCase(GetParam());
+  TestPicture recorded = PictureOfCase(GetParam());
+  const PictureFrame& size = drawn.Frame;
   const std::string emf = RecordEnhancedMetafile(
       size.Width, size.Height, FrameAtLogicalResolution(size.Width, size.Height), nullptr,
       [&drawn](TCanvas& canvas) { drawn.Paint(canvas); });

@@ -45,9 +45,9 @@ std::vector<CanvasOp> CopyOf(int width, int height, const std::function<void(TCa
 class SvgOfPicture : public testing::TestWithParam<PictureCase> {};
 
 TEST_P(SvgOfPicture, HoldsTheRecordingCanvasOperations) {
-  CasePicture drawn(GetParam());
-  CasePicture recorded(GetParam());
-  const PictureFrame& size = drawn.Frame();
+  TestPicture drawn = PictureOfCase(GetParam());
+  TestPicture recorded = PictureOfCase(GetParam());
+  const PictureFrame& size = drawn.Frame;
   const SvgPicture picture =
       Read(Document(size.Width, size.Height, [&drawn](TCanvas& canvas) { drawn.Paint(canvas); }));
   EXPECT_EQ(picture.Errors, std::vector<std::string>{});

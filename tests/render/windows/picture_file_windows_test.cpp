@@ -30,7 +30,7 @@ namespace {
 RenderOptions OptionsOf(const PictureCase& row) {
   RenderOptions options;
   options.At = row.At;
-  options.Settings = CasePicture(row).Settings();
+  options.Settings = PictureOfCase(row).Settings;
   options.Width = row.Width;
   options.Height = row.Height;
   return options;
@@ -44,7 +44,7 @@ PictureFile Made(const PictureCase& row, OutputFormat format) {
 // The copy's white rectangle and clear brush, then the picture, its texts
 // measured as the files measure them.
 std::vector<CanvasOp> Recorded(const PictureCase& row, const TextMetrics& metrics) {
-  CasePicture recorded(row);
+  TestPicture recorded = PictureOfCase(row);
   RecordingCanvas canvas(&metrics);
   canvas.SetBrushColor(clWhite);
   canvas.Rectangle(-1, -1, row.Width + 2, row.Height + 2);
@@ -55,7 +55,7 @@ std::vector<CanvasOp> Recorded(const PictureCase& row, const TextMetrics& metric
 
 // The picture itself as the bitmap draws it, without the copy's background.
 std::vector<CanvasOp> Picture(const PictureCase& row) {
-  CasePicture recorded(row);
+  TestPicture recorded = PictureOfCase(row);
   RecordingCanvas canvas;
   recorded.Paint(canvas);
   return canvas.Ops();
