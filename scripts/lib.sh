@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2120,SC2119,SC2154  # the callers set artifacts, timeout_s
 # What the scripts and the X11 tests share, sourced by them (bash):
 #
 #   work, pids      a scratch folder, and the processes a script started;
