@@ -42,10 +42,13 @@ start() {
   local name=$1 clock=$2 scale=${3:-1}
   echo "$clock" >"$work/$name.clock"
   mkdir -p "$work/$name-config"
+  # Files keep their true times (NO_FAKE_STAT): with the times moved,
+  # fontconfig takes its caches for stale and writes them all again, under
+  # the feet of every test that runs beside this one.
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
     QT_SCALE_FACTOR=$scale XDG_CONFIG_HOME=$work/$name-config \
     LD_PRELOAD=$faketime_library FAKETIME_TIMESTAMP_FILE="$work/$name.clock" \
-    FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_DONT_RESET=1 \
+    FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_DONT_RESET=1 NO_FAKE_STAT=1 \
     "$program" >"$work/$name.log" 2>&1 &
   local pid=$!
   pids+=("$pid")

@@ -93,10 +93,13 @@ expect_instant() {
 start_program() {
   export TZ=$1
   hold_clock_at "$2"
+  # Files keep their true times (NO_FAKE_STAT): with the times moved,
+  # fontconfig takes its caches for stale and writes them all again, under
+  # the feet of every test that runs beside this one.
   # A sanitizer build need not have its runtime first among the preloads.
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
     LD_PRELOAD=$faketime_library FAKETIME_TIMESTAMP_FILE="$work/faketime" FAKETIME_FMT=%s \
-    FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_DONT_RESET=1 \
+    FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_DONT_RESET=1 NO_FAKE_STAT=1 \
     "$program" >"$work/program.log" 2>&1 &
   program_pid=$!
   pids+=("$program_pid")
