@@ -1,0 +1,8 @@
+// Windows' headers for the window's .cpp files: the GDI's (windows.h, with
+// the canvas's TextOut kept free of its macro) and the common controls'.
+// Include it after the clock's own headers.
+#pragma once
+
+#include "picture/gdi/gdi_api.h"
+// After windows.h.
+#include <commctrl.h>
