@@ -1,0 +1,249 @@
+#!/usr/bin/env bash
+# The real quivendel.exe under wine and an X server of its own, driven with
+# xdotool: its paint box, hubs and hands in screenshots, the hands against
+# the Linux quivendel-render's picture of the same moment; "zweite Uhr" by
+# keyboard narrows the paint box to 472; typed fields reach the picture;
+# Strg+C puts a metafile on the clipboard whose records are the recording
+# canvas's picture of one instant, and that instant's bitmap as PNG;
+# "Ende" ends the program with status 0, and the registry keeps the
+# settings.
+#
+# Usage: wine_window_test.sh WINE_RUN QUIVENDEL_EXE CLIPBOARD_PICTURE_EXE LINUX_RENDER ARTIFACTS
+# Every screenshot lands in ARTIFACTS; a failing step leaves its own.
+set -euo pipefail
+
+wine_run=$1 program=$2 clipboard_picture=$3 render=$4 artifacts=$5
+readonly timeout_s=60
+readonly paint_box_height=495 panel_height=41
+readonly convert=/usr/bin/convert  # ImageMagick's own
+
+rm -rf "$artifacts"
+mkdir -p "$artifacts"
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+screenshot() { import -window root "$artifacts/$1.png"; }
+fail() {
+  echo "FAIL: $*" >&2
+  screenshot "FAILED-$(date +%H%M%S)" || true
+  exit 1
+}
+wait_for() {
+  local what=$1
+  shift
+  local deadline=$((SECONDS + timeout_s))
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || fail "timed out waiting for $what"
+    sleep 0.1
+  done
+}
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+wait_for "Xvfb to start" test -s "$work/display"
+export DISPLAY=":$(head -n1 "$work/display")"
+export QUIVENDEL_WINE_DISPLAY=$DISPLAY
+wait_for "the X server" xdpyinfo
+
+# Windows programs of the test, under wine on this X server; wine's own
+# (reg) from the build folder, whose wine prefix they share.
+windows() { (cd "$(dirname "$program")" && "$wine_run" "$@"); }
+# Start values: nothing kept from an earlier run.
+windows reg delete 'HKCU\Software\Quivendel' /f >/dev/null 2>&1 || true
+
+pixel() {
+  "$convert" "$artifacts/$1.png" -crop "1x1+$2+$3" -depth 8 \
+    -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
+}
+expect_pixel() {
+  local got
+  got=$(pixel "$1" "$2" "$3")
+  [ "$got" = "$4" ] || fail "$5: pixel ($2,$3) of $1 is $got, expected $4"
+}
+# The hubs of a paint box: each a disc whose 9 x 9 square around the
+# centre is pure blue, and none elsewhere (find_hubs.py gives the middle of
+# each disc's such squares, which the hands beside it may shift a pixel).
+expect_hubs() {
+  local name=$1
+  shift
+  local found
+  found=$(python3 "$(dirname "$0")/../find_hubs.py" "$artifacts/$name-box.png" | tr '\n' ' ')
+  local count=0
+  for centre in "$@"; do
+    count=$((count + 1))
+    local extremes
+    extremes=$("$convert" "$artifacts/$name-box.png" -crop "9x9+$((centre - 4))+$((247 - 4))" \
+      -depth 8 -format '%[fx:int(255*minima.b)],%[fx:int(255*maxima.r)],%[fx:int(255*maxima.g)]' info:)
+    [ "$extremes" = "255,0,0" ] || fail "$name: no hub at ($centre, 247); hubs at $found"
+  done
+  [ "$(wc -w <<<"$found")" = $((2 * count)) ] || fail "$name: hubs at $found, expected $count"
+}
+
+milliseconds() { date +%s%3N; }
+iso_utc() { date -u -d "@${1:0:-3}.${1: -3}" +%Y-%m-%dT%H:%M:%S.%3NZ; }
+
+# --- start the clock -----------------------------------------------------
+"$wine_run" "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+find_window() { xdotool search --onlyvisible --name '^Quivendel$' | head -n1 | grep .; }
+wait_for "the window" find_window
+window=$(find_window)
+
+# Without a window manager the X window is the client area and the menu
+# bar; the paint box stands above the panel at its left edge.
+geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  box_x=$X
+  box_y=$((Y + HEIGHT - panel_height - paint_box_height))
+  panel_y=$((Y + HEIGHT - panel_height))
+}
+focus() { xdotool windowfocus --sync "$window"; }
+
+# A screenshot between two readings of the clock, and its paint box.
+shoot() {
+  local name=$1 width=$2
+  shot_from=$(milliseconds)
+  import -window "$window" "$work/window.png"
+  shot_to=$(milliseconds)
+  geometry
+  "$convert" "$work/window.png" -crop "${width}x${paint_box_height}+0+$((box_y - Y))" +repage \
+    "$artifacts/$name-box.png"
+}
+
+hub_at() {
+  shoot "$1" "$WIDTH"
+  [ "$(pixel "$1-box" "$2" 247)" = "0,0,255" ]
+}
+geometry
+wait_for "the first picture" hub_at start 235
+[ "$WIDTH" = 940 ] || fail "the paint box is $WIDTH wide, expected 940"
+menu_height=$((HEIGHT - panel_height - paint_box_height))
+((menu_height >= 15 && menu_height <= 40)) || fail "a menu bar of $menu_height pixels"
+screenshot start
+expect_pixel start $((box_x + 3)) $((box_y + 3)) 255,255,255 "white paint box, top left"
+expect_pixel start $((box_x + 936)) $((box_y + 494)) 255,255,255 "white paint box, bottom right"
+expect_pixel start $((box_x + 470)) $((panel_y)) 240,240,240 "the panel below the paint box"
+expect_pixel start $((box_x + 4)) $((panel_y + 36)) 240,240,240 "the panel"
+expect_hubs start 235 705
+
+# --- the hands against the Linux program's picture -----------------------
+# A picture's blue pixels black, all others white.
+blue_mask() {
+  "$convert" "$1" -alpha off -separate \( -clone 0 -clone 1 -compose Lighten -composite \) \
+    -delete 0,1 -compose Minus_Src -composite -threshold 30% -negate "$2"
+}
+# How many black pixels of the first mask have no black pixel of the
+# second within two pixels (GDI draws without antialiasing, Qt with).
+unmatched() {
+  "$convert" \( "$1" -negate \) \( "$2" -morphology Erode Disk:2 \) -compose Darken -composite \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+# The window's paint box against quivendel-render's pictures of the
+# instants from the screenshot's start to its end, a few each second:
+# every blue pixel of the window lies near blue of one of them, and every
+# pixel blue in all of them lies near the window's.
+hands_match() {
+  local name=$1
+  shift
+  local ms=$shot_from masks=()
+  while :; do
+    local mask=$work/$name-$ms-mask.png
+    "$render" --at "$(iso_utc "$ms")" "$@" -o "$work/$name-$ms.png"
+    blue_mask "$work/$name-$ms.png" "$mask"
+    masks+=("$mask")
+    ((ms < shot_to)) || break
+    ms=$((ms + 250 > shot_to ? shot_to : ms + 250))
+  done
+  "$render" --at "$(iso_utc "$shot_from")" "$@" >"$artifacts/$name-from.txt"
+  "$render" --at "$(iso_utc "$shot_to")" "$@" >"$artifacts/$name-to.txt"
+  blue_mask "$artifacts/$name-box.png" "$work/$name-mask.png"
+  "$convert" "${masks[@]}" -evaluate-sequence Min "$work/$name-any.png"
+  "$convert" "${masks[@]}" -evaluate-sequence Max "$work/$name-all.png"
+  local stray missing
+  stray=$(unmatched "$work/$name-mask.png" "$work/$name-any.png")
+  missing=$(unmatched "$work/$name-all.png" "$work/$name-mask.png")
+  echo "$stray blue pixels of the window far from quivendel-render's, $missing of its missing" \
+    "($(tr '\n' ' ' <"$artifacts/$name-from.txt"))" >"$work/hands"
+  ((stray == 0 && missing == 0))
+}
+same_hands() { hands_match "$@" || fail "$1: $(cat "$work/hands")"; }
+same_hands start
+
+# --- the menu by keyboard ------------------------------------------------
+# The menu is a window of its own while it is open.
+visible_windows() { xdotool search --onlyvisible --pid "$program_pid" | wc -l; }
+menu_open() { (($(visible_windows) >= 2)); }
+menu_closed() { (($(visible_windows) <= 1)); }
+menu_item() {
+  focus
+  wait_for "no menu open" menu_closed
+  xdotool key --clearmodifiers "alt+$1"
+  wait_for "the menu to open" menu_open
+  xdotool key "$2"
+  wait_for "the menu to close" menu_closed
+}
+
+menu_item i z
+narrow() {
+  geometry
+  [ "$WIDTH" = 472 ]
+}
+wait_for "the paint box to narrow to 472" narrow
+wait_for "the single dial" hub_at one-dial 236
+expect_hubs one-dial 236
+same_hands one-dial --one-dial --size 472x495
+
+# --- typing into the fields ----------------------------------------------
+# Into a field at its place in the panel: its old text away, the new typed.
+type_into() {
+  focus
+  xdotool mousemove $((box_x + $1 + 20)) $((panel_y + 20)) click 1
+  xdotool key End BackSpace BackSpace BackSpace BackSpace
+  xdotool type --delay 50 "$2"
+}
+type_into 96 60   # Grundzahl
+type_into 280 24  # Stunden/Tag
+# The picture of the ordinary hours, whose hour numbers are 3, 6, ...
+typed_in() {
+  shoot typed 472
+  hands_match typed --one-dial --size 472x495 --base 60 --hours 24
+}
+wait_for "the typed division in the picture" typed_in
+same_hands typed --one-dial --size 472x495 --base 60 --hours 24
+
+# --- Strg+C: the picture on the clipboard --------------------------------
+copy_from=$(milliseconds)
+xdotool key --clearmodifiers ctrl+c
+sleep 1
+copy_to=$(milliseconds)
+windows "$clipboard_picture" "Z:${artifacts//\//\\}" \
+  472 60 24 13 weltzeit 0 1 1 $((copy_from - 200)) "$copy_to" >"$work/clipboard.log" 2>&1 ||
+  fail "the clipboard: $(cat "$work/clipboard.log")"
+cat "$work/clipboard.log"
+
+# --- Ende ----------------------------------------------------------------
+menu_item d e
+ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+wait_for "the program to end" ended
+status=0
+wait "$program_pid" || status=$?
+[ "$status" = 0 ] || fail "the program ended with status $status: $(cat "$work/program.log")"
+
+# The settings kept for the next run.
+windows reg query 'HKCU\Software\Quivendel\Uhr' >"$artifacts/registry.txt" 2>&1 ||
+  fail "nothing kept in the registry"
+kept() { grep -qE "^\s*$1\s+REG_SZ\s+$2\s*$" "$artifacts/registry.txt" || fail "registry: $1 is not $2"; }
+kept Grundzahl 60
+kept StundenTag 24
+kept ZweiteUhr false
+kept Anzeige weltzeit
+echo "wine window test: all checks passed"
