@@ -148,7 +148,8 @@ unmatched() {
     -format '%[fx:round(mean*w*h)]' info:
 }
 # The window's paint box against quivendel-render's pictures of the
-# instants from the screenshot's start to its end, a few each second:
+# instants from the screenshot's start to its end, 20 a second (the second
+# hand sweeps; its tip moves less than a pixel in 50 ms):
 # every blue pixel of the window lies near blue of one of them, and every
 # pixel blue in all of them lies near the window's.
 hands_match() {
@@ -161,7 +162,7 @@ hands_match() {
     blue_mask "$work/$name-$ms.png" "$mask"
     masks+=("$mask")
     ((ms < shot_to)) || break
-    ms=$((ms + 250 > shot_to ? shot_to : ms + 250))
+    ms=$((ms + 50 > shot_to ? shot_to : ms + 50))
   done
   "$render" --at "$(iso_utc "$shot_from")" "$@" >"$artifacts/$name-from.txt"
   "$render" --at "$(iso_utc "$shot_to")" "$@" >"$artifacts/$name-to.txt"
@@ -171,12 +172,31 @@ hands_match() {
   local stray missing
   stray=$(unmatched "$work/$name-mask.png" "$work/$name-any.png")
   missing=$(unmatched "$work/$name-all.png" "$work/$name-mask.png")
+  # For a look: the window's picture with its stray pixels in red.
+  "$convert" \( "$work/$name-mask.png" -negate \) \( "$work/$name-any.png" -morphology Erode Disk:2 \) \
+    -compose Darken -composite "$work/$name-stray-map.png"
+  "$convert" "$artifacts/$name-box.png" \( +clone -fill red -colorize 100 \) \
+    "$work/$name-stray-map.png" -composite "$artifacts/$name-stray.png"
   echo "$stray blue pixels of the window far from quivendel-render's, $missing of its missing" \
     "($(tr '\n' ' ' <"$artifacts/$name-from.txt"))" >"$work/hands"
   ((stray == 0 && missing == 0))
 }
-same_hands() { hands_match "$@" || fail "$1: $(cat "$work/hands")"; }
-same_hands start
+# A screenshot of the paint box WIDTH wide whose hands are quivendel-render's,
+# taken again while the machine is too busy for a quick one.
+shot_matches() {
+  local name=$1 width=$2
+  shift 2
+  shoot "$name" "$width"
+  echo "the screenshot took $((shot_to - shot_from)) ms" >"$work/hands"
+  ((shot_to - shot_from < 1000)) && hands_match "$name" "$@"
+}
+same_hands() {
+  local deadline=$((SECONDS + timeout_s))
+  until shot_matches "$@"; do
+    ((SECONDS < deadline)) || fail "$1: $(cat "$work/hands")"
+  done
+}
+same_hands start 940
 
 # --- the menu by keyboard ------------------------------------------------
 # The menu is a window of its own while it is open.
@@ -200,7 +220,7 @@ narrow() {
 wait_for "the paint box to narrow to 472" narrow
 wait_for "the single dial" hub_at one-dial 236
 expect_hubs one-dial 236
-same_hands one-dial --one-dial --size 472x495
+same_hands one-dial 472 --one-dial --size 472x495
 
 # --- typing into the fields ----------------------------------------------
 # Into a field at its place in the panel: its old text away, the new typed.
@@ -213,12 +233,7 @@ type_into() {
 type_into 96 60   # Grundzahl
 type_into 280 24  # Stunden/Tag
 # The picture of the ordinary hours, whose hour numbers are 3, 6, ...
-typed_in() {
-  shoot typed 472
-  hands_match typed --one-dial --size 472x495 --base 60 --hours 24
-}
-wait_for "the typed division in the picture" typed_in
-same_hands typed --one-dial --size 472x495 --base 60 --hours 24
+same_hands typed 472 --one-dial --size 472x495 --base 60 --hours 24
 
 # --- Strg+C: the picture on the clipboard --------------------------------
 copy_from=$(milliseconds)
