@@ -8,11 +8,14 @@
 # "Ende" ends the program with status 0, and the registry keeps the
 # settings.
 #
-# Usage: wine_window_test.sh WINE_RUN QUIVENDEL_EXE CLIPBOARD_PICTURE_EXE LINUX_RENDER ARTIFACTS
+# A clipboard another program holds: the message box, the old content kept.
+#
+# Usage: wine_window_test.sh WINE_RUN QUIVENDEL_EXE CLIPBOARD_PICTURE_EXE CLIPBOARD_HOLDER_EXE
+#                            LINUX_RENDER ARTIFACTS
 # Every screenshot lands in ARTIFACTS; a failing step leaves its own.
 set -euo pipefail
 
-wine_run=$1 program=$2 clipboard_picture=$3 render=$4 artifacts=$5
+wine_run=$1 program=$2 clipboard_picture=$3 clipboard_holder=$4 render=$5 artifacts=$6
 readonly timeout_s=60
 readonly paint_box_height=495 panel_height=41
 readonly convert=/usr/bin/convert  # ImageMagick's own
@@ -244,6 +247,27 @@ windows "$clipboard_picture" "Z:${artifacts//\//\\}" \
   472 60 24 13 weltzeit 0 1 1 $((copy_from - 200)) "$copy_to" >"$work/clipboard.log" 2>&1 ||
   fail "the clipboard: $(cat "$work/clipboard.log")"
 cat "$work/clipboard.log"
+
+# --- Strg+C while another program holds the clipboard -------------------
+windows "$clipboard_holder" hold "Z:${work//\//\\}\\release" >"$work/holder.log" 2>&1 &
+holder_pid=$!
+pids+=("$holder_pid")
+wait_for "the other program to hold the clipboard" grep -q held "$work/holder.log"
+focus
+xdotool key --clearmodifiers ctrl+c
+wait_for "the message box" menu_open
+screenshot clipboard-held
+box=$(xdotool search --onlyvisible --pid "$program_pid" | grep -v "^$window\$" | head -n1)
+xdotool windowfocus --sync "$box"
+xdotool key Return
+wait_for "the message box to close" menu_closed
+touch "$work/release"
+wait "$holder_pid" || fail "the other program: $(cat "$work/holder.log")"
+windows "$clipboard_holder" check >"$work/check.log" 2>&1 ||
+  fail "after the message: $(cat "$work/check.log")"
+# The clock goes on.
+wait_for "a picture after the message" shot_matches after-message 472 --one-dial --size 472x495 \
+  --base 60 --hours 24
 
 # --- Ende ----------------------------------------------------------------
 menu_item d e
