@@ -50,6 +50,7 @@ found=$(cd "$target" && find . -type f | sed 's|^\./||' | sort)
 wanted=$( (cat "$expected"; echo Uninstall.exe) | sort)
 [ "$found" = "$wanted" ] || fail "installed: $(echo $found); listed: $(echo $wanted)"
 cmp "$program" "$target/$(basename "$program")"
+start_menu | grep -q -i '/Quivendel.lnk$' || fail "no link to the window in the Start menu: $(start_menu)"
 start_menu | grep -q -i 'Liesmich.lnk$' || fail "no README link in the Start menu: $(start_menu)"
 start_menu | grep -q -i 'Uninstall.lnk$' || fail "no uninstaller in the Start menu: $(start_menu)"
 eventually registry_has_entry || fail "no uninstall entry $uninstall_key"
