@@ -2,7 +2,8 @@
 # The real quivendel.exe under wine and an X server of its own, driven with
 # xdotool: its paint box, hubs and hands in screenshots, the hands against
 # the Linux quivendel-render's picture of the same moment; "zweite Uhr" by
-# keyboard narrows the paint box to 472; typed fields reach the picture;
+# keyboard narrows the paint box to 472; typed fields and the Up key reach
+# the picture;
 # Strg+C puts a metafile on the clipboard whose records are the recording
 # canvas's picture of one instant, and that instant's bitmap as PNG;
 # "Ende" ends the program with status 0, and the registry keeps the
@@ -233,7 +234,8 @@ type_into() {
   xdotool key End BackSpace BackSpace BackSpace BackSpace
   xdotool type --delay 50 "$2"
 }
-type_into 96 60   # Grundzahl
+type_into 96 59   # Grundzahl, then one step up with the arrow key
+xdotool key Up
 type_into 280 24  # Stunden/Tag
 # The picture of the ordinary hours, whose hour numbers are 3, 6, ...
 same_hands typed 472 --one-dial --size 472x495 --base 60 --hours 24
