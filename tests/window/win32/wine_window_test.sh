@@ -2,7 +2,9 @@
 # The real quivendel.exe under wine and an X server of its own, driven with
 # xdotool: its paint box, hubs and hands in screenshots, the hands against
 # the Linux quivendel-render's picture of the same moment; "zweite Uhr" by
-# keyboard narrows the paint box to 472; typed fields and the Up key reach
+# keyboard narrows the paint box to 472, "mathematische Richtung" mirrors
+# the dial and "Zeitbezeichnungen" takes its label away and back; typed
+# fields and the Up key reach
 # the picture;
 # Strg+C puts a metafile on the clipboard whose records are the recording
 # canvas's picture of one instant, and that instant's bitmap as PNG;
@@ -225,6 +227,28 @@ wait_for "the paint box to narrow to 472" narrow
 wait_for "the single dial" hub_at one-dial 236
 expect_hubs one-dial 236
 same_hands one-dial 472 --one-dial --size 472x495
+
+# "mathematische Richtung" off: the dial runs clockwise; "Zeitbezeichnungen"
+# off: no red label at the top left. Then both on again.
+menu_item i m
+same_hands clockwise 472 --one-dial --size 472x495 --clockwise
+red_pixels() { "$convert" "$artifacts/$1.png" -crop "$2" -depth 8 txt:- | grep -c '#FF0000' || true; }
+(($(red_pixels clockwise-box 100x30+15+15) > 20)) || fail "no red label at the top left"
+menu_item i b
+labels_gone() {
+  shoot no-labels 472
+  (($(red_pixels no-labels-box 100x30+15+15) == 0))
+}
+wait_for "the label to go" labels_gone
+same_hands no-labels 472 --one-dial --size 472x495 --clockwise --no-labels
+menu_item i m
+menu_item i b
+labels_back() {
+  shoot labels-back 472
+  (($(red_pixels labels-back-box 100x30+15+15) > 20))
+}
+wait_for "the label to come back" labels_back
+same_hands counter-clockwise 472 --one-dial --size 472x495
 
 # --- typing into the fields ----------------------------------------------
 # Into a field at its place in the panel: its old text away, the new typed.
