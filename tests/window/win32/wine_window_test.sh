@@ -9,7 +9,8 @@
 # Strg+C puts a metafile on the clipboard whose records are the recording
 # canvas's picture of one instant, and that instant's bitmap as PNG;
 # "Ende" ends the program with status 0, and the registry keeps the
-# settings.
+# settings: the next run starts where the window was left, as it was set,
+# and names a kept value that does not pass.
 #
 # A clipboard another program holds: the message box, the old content kept.
 #
@@ -296,19 +297,50 @@ wait_for "a picture after the message" shot_matches after-message 472 --one-dial
   --base 60 --hours 24
 
 # --- Ende ----------------------------------------------------------------
-menu_item d e
+geometry
+left_at=$X top_at=$Y
+end_program() {
+  menu_item d e
+  wait_for "the program to end" ended
+  local status=0
+  wait "$program_pid" || status=$?
+  [ "$status" = 0 ] || fail "the program ended with status $status: $(cat "$work/program.log")"
+}
 ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-wait_for "the program to end" ended
-status=0
-wait "$program_pid" || status=$?
-[ "$status" = 0 ] || fail "the program ended with status $status: $(cat "$work/program.log")"
+end_program
 
 # The settings kept for the next run.
-windows reg query 'HKCU\Software\Quivendel\Uhr' >"$artifacts/registry.txt" 2>&1 ||
-  fail "nothing kept in the registry"
+kept_values() { windows reg query 'HKCU\Software\Quivendel\Uhr' >"$artifacts/registry.txt" 2>&1; }
+kept_values || fail "nothing kept in the registry"
 kept() { grep -qE "^\s*$1\s+REG_SZ\s+$2\s*$" "$artifacts/registry.txt" || fail "registry: $1 is not $2"; }
 kept Grundzahl 60
 kept StundenTag 24
 kept ZweiteUhr false
 kept Anzeige weltzeit
+
+# --- the next run: where it was left, as it was set ----------------------
+# A value that does not pass is named in a message box; the start value
+# takes its place, and the registry keeps it as it is.
+windows reg add 'HKCU\Software\Quivendel\Uhr' /v Grundzahl /t REG_SZ /d abc /f >/dev/null 2>&1
+"$wine_run" "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+wait_for "the window and the message" menu_open
+# The window is the wider of the two.
+window=$(for each in $(xdotool search --onlyvisible --pid "$program_pid"); do
+  eval "$(xdotool getwindowgeometry --shell "$each")"
+  echo "$WIDTH $each"
+done | sort -n | tail -n1 | cut -d' ' -f2)
+screenshot kept-value-message
+box=$(xdotool search --onlyvisible --pid "$program_pid" | grep -v "^$window\$" | head -n1)
+xdotool windowfocus --sync "$box"
+xdotool key Return
+wait_for "the message to close" menu_closed
+geometry
+[ "$WIDTH" = 472 ] || fail "the next run's paint box is $WIDTH wide, not the 472 kept"
+[ "$X,$Y" = "$left_at,$top_at" ] || fail "the next run's window at $X,$Y, kept at $left_at,$top_at"
+same_hands next-run 472 --one-dial --size 472x495 --hours 24
+end_program
+kept_values || fail "the registry is gone"
+kept Grundzahl abc
 echo "wine window test: all checks passed"
