@@ -596,7 +596,9 @@ bool MainWindow::PreTranslate(const MSG& message) {
   if (message.message == WM_KEYDOWN) {
     if (message.wParam == VK_TAB) {
       const bool back = GetKeyState(VK_SHIFT) < 0;
-      if (HWND next = GetNextDlgTabItem(window, GetFocus(), back ? TRUE : FALSE)) SetFocus(next);
+      HWND focus = GetFocus();
+      if (!IsChild(window, focus)) focus = nullptr;  // from the window: its first control
+      if (HWND next = GetNextDlgTabItem(window, focus, back ? TRUE : FALSE)) SetFocus(next);
       return true;
     }
     const auto field = std::find(controls_.Fields.begin(), controls_.Fields.end(), message.hwnd);

@@ -4,8 +4,7 @@
 # the Linux quivendel-render's picture of the same moment; "zweite Uhr" by
 # keyboard narrows the paint box to 472, "mathematische Richtung" mirrors
 # the dial and "Zeitbezeichnungen" takes its label away and back; typed
-# fields and the Up key reach
-# the picture;
+# fields and the Up key reach the picture, and Tab goes from field to field;
 # Strg+C puts a metafile on the clipboard whose records are the recording
 # canvas's picture of one instant, and that instant's bitmap as PNG;
 # "Ende" ends the program with status 0, and the registry keeps the
@@ -259,9 +258,11 @@ type_into() {
   xdotool key End BackSpace BackSpace BackSpace BackSpace
   xdotool type --delay 50 "$2"
 }
-type_into 96 59   # Grundzahl, then one step up with the arrow key
+type_into 96 59  # Grundzahl, then one step up with the arrow key
 xdotool key Up
-type_into 280 24  # Stunden/Tag
+# Tab to the next field, Stunden/Tag.
+xdotool key Tab End BackSpace BackSpace BackSpace BackSpace
+xdotool type --delay 50 24
 # The picture of the ordinary hours, whose hour numbers are 3, 6, ...
 same_hands typed 472 --one-dial --size 472x495 --base 60 --hours 24
 
