@@ -27,6 +27,7 @@
 #include "picture/gdi/memory_bitmap.h"
 #include "picture/gdi/png_encoder.h"
 #include "recording_canvas.h"
+#include "test_picture.h"
 #include "time/extended_precision.h"
 // Last: windows.h defines many macros.
 #include "picture/gdi/gdi_api.h"
@@ -86,21 +87,21 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 
 // The copy's picture at the instant: the white rectangle, the brush clear,
 // then the clock.
-std::vector<std::string> CopyAt(ClockSettings settings, const PictureFrame& frame, Instant at,
-                                const TextMetrics& metrics) {
+std::vector<std::string> CopyAt(const ClockSettings& settings, const PictureFrame& frame,
+                                Instant at, const TextMetrics& metrics) {
   RecordingCanvas recording(&metrics);
   recording.SetBrushColor(clWhite);
   recording.Rectangle(-1, -1, frame.Width + 2, frame.Height + 2);
   recording.SetBrushStyle(TBrushStyle::bsClear);
-  PaintClockPicture(recording, settings, frame, at);
+  TestPicture{settings, frame, at}.Paint(recording);
   return RecordedOps(recording.Ops());
 }
 
-std::string PngAt(ClockSettings settings, const PictureFrame& frame, Instant at) {
+std::string PngAt(const ClockSettings& settings, const PictureFrame& frame, Instant at) {
   const MemoryBitmap bitmap(frame.Width, frame.Height);
   {
     GdiCanvas canvas(bitmap.Dc(), nullptr);
-    PaintClockPicture(canvas, settings, frame, at);
+    TestPicture{settings, frame, at}.Paint(canvas);
   }
   return EncodePng(bitmap);
 }

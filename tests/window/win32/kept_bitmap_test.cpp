@@ -19,6 +19,7 @@
 #include "picture/gdi/memory_bitmap.h"
 #include "picture/picture_ops.h"
 #include "support/named_case.h"
+#include "test_picture.h"
 #include "window/win32/kept_bitmap.h"
 
 namespace quivendel {
@@ -26,12 +27,11 @@ namespace {
 
 using namespace std::chrono;
 
-std::vector<PictureOp> PictureAt(ClockSettings settings, const PictureFrame& frame,
+// Recorded as the window records it, with GDI's text widths.
+std::vector<PictureOp> PictureAt(const ClockSettings& settings, const PictureFrame& frame,
                                  Instant instant) {
   const GdiTextMetrics metrics;
-  PictureRecorder recorder(metrics);
-  PaintClockPicture(recorder, settings, frame, instant);
-  return recorder.TakeOps();
+  return TestPicture{settings, frame, instant}.Recorded(metrics);
 }
 
 // The first row where the two bitmaps differ; none when they are equal.
