@@ -7,6 +7,26 @@
 // Last: windows.h defines many macros.
 #include "window/win32/windows_api.h"
 
+namespace {
+
+// While the clock runs, the system's timers keep to the millisecond: at
+// their usual 15.6 ms steps a tick asked for in 16 ms comes after 31 ms,
+// and a sweeping second hand would move at half the screen's rate.
+class MillisecondTimers {
+ public:
+  MillisecondTimers() : raised_(timeBeginPeriod(1) == TIMERR_NOERROR) {}
+  ~MillisecondTimers() {
+    if (raised_) timeEndPeriod(1);
+  }
+  MillisecondTimers(const MillisecondTimers&) = delete;
+  MillisecondTimers& operator=(const MillisecondTimers&) = delete;
+
+ private:
+  bool raised_;
+};
+
+}  // namespace
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   quivendel::EnsureExtendedPrecision();
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
@@ -15,6 +35,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   const quivendel::RegistryStore::Reading kept = store.Read();
   quivendel::MainWindow Form1(store, kept);
   if (!Form1.Create(show)) return 1;
+  const MillisecondTimers timers;
   MSG message{};
   BOOL got = 0;
   while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) {
