@@ -9,6 +9,7 @@
 #   start_xvfb      an X server on a display it picks itself, DISPLAY set
 #   own_session     the program kept from the desktop around the script
 #   check           named checks, each reported and counted, and their sum
+#   find_faketime   where libfaketime is, for holding a program's clock
 #   the X11 tests'  start_test_session, wait_for, fail and screenshot
 #
 # Sourcing it only defines these and makes the scratch folder.
@@ -124,4 +125,14 @@ screenshot() {
 start_test_session() {
   start_xvfb "${screen_size:-1280x1024}" || fail "no X server"
   own_session
+}
+
+# The path of libfaketime on standard output; fails when it is missing.
+find_faketime() {
+  local candidate
+  for candidate in /usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 \
+    /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1; do
+    [ -e "$candidate" ] && echo "$candidate" && return 0
+  done
+  return 1
 }

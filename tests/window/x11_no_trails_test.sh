@@ -20,18 +20,12 @@ readonly timeout_s=20 sweep_s=6
 readonly paint_box_width=940 paint_box_height=495 panel_height=41
 readonly convert=/usr/bin/convert compare=/usr/bin/compare  # ImageMagick's own
 
-faketime_library=""
-for candidate in /usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 \
-  /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1; do
-  [ -e "$candidate" ] && faketime_library=$candidate && break
-done
-[ -n "$faketime_library" ] || { echo "libfaketime is missing (scripts/install-deps)"; exit 77; }
-
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
 readonly screen_size=2400x1400
 # shellcheck source=scripts/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+faketime_library=$(find_faketime) || { echo "libfaketime is missing (scripts/install-deps)"; exit 77; }
 start_test_session
 export TZ=UTC
 
