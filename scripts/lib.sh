@@ -10,6 +10,9 @@
 #   own_session     the program kept from the desktop around the script
 #   check           named checks, each reported and counted, and their sum
 #   find_faketime   where libfaketime is, for holding a program's clock
+#   side_by_side    two programs measured at once, each on its own X server,
+#                   and median_range for the rounds' ratios (the measuring
+#                   scripts)
 #   the X11 tests'  start_test_session, wait_for, fail and screenshot
 #
 # Sourcing it only defines these and makes the scratch folder.
@@ -135,4 +138,112 @@ find_faketime() {
     [ -e "$candidate" ] && echo "$candidate" && return 0
   done
   return 1
+}
+
+# --- measuring side by side ----------------------------------------------
+# scripts/measure-running and scripts/measure-running-windows hold a program
+# against another with both running at once, each on an X server of its
+# own: a busy machine then slows both alike, and their ratio holds where
+# figures taken one after the other drift by tens of percent. The script
+# defines `launch SIDE`, which starts the side's program on $DISPLAY in the
+# background and sets launched_pid. It may define the hooks
+#   side_ready SIDE PID     once the program is up, on its display
+#   side_cost SIDE PID      the processes whose processor time is the
+#                           side's, one a line (PID if not)
+#   side_pictures LOG       the pictures shown so far, from the program's
+#                           standard error in LOG (0 if not)
+#   side_done SIDE PID      just before the program is ended
+
+# Nanoseconds the processes have run, all their threads together.
+cpu_ns() {
+  local total=0 pid task ns
+  for pid in "$@"; do
+    for task in /proc/"$pid"/task/*/schedstat; do
+      read -r ns _ <"$task" 2>/dev/null || continue
+      total=$((total + ns))
+    done
+  done
+  echo "$total"
+}
+
+rss_kib() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
+
+# stop_processes PID...: ends the processes and takes them off pids.
+stop_processes() {
+  local pid kept=()
+  for pid in "$@"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "$@"; do wait "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do [[ " $* " == *" $pid "* ]] || kept+=("$pid"); done
+  pids=("${kept[@]}")
+}
+
+# side_by_side SETTLE SPAN SIDE...: each side started on an Xvfb of its own
+# (side_screen, 4000x2400 if not; 24 bits, which Qt takes for 60 Hz), all at
+# once; after SETTLE seconds each is sampled, and again SPAN seconds later.
+# Prints, for each side in turn, "PROGRAM% X% PICTURES/S RSS_MIB": its
+# processor time and its X server's over that span in % of one core, its
+# pictures a second and its resident set. Everything it started is ended.
+side_by_side() {
+  local settle=$1 span=$2
+  shift 2
+  local -a sides=("$@") displays=() x=() program=() logs=() cost=() costs=()
+  local -a p1=() x1=() n1=() t1=() p2=() x2=() n2=() t2=() figures=()
+  local i
+  for i in "${!sides[@]}"; do
+    start_xvfb "${side_screen:-4000x2400}" "$work/xvfb-$i.log" || return 1
+    displays[i]=$DISPLAY x[i]=$xvfb_pid logs[i]=$work/side-$i.log
+  done
+  for i in "${!sides[@]}"; do
+    DISPLAY=${displays[i]} launch "${sides[i]}" 2>"${logs[i]}" >/dev/null
+    program[i]=$launched_pid
+    pids+=("$launched_pid")
+  done
+  sleep 1
+  for i in "${!sides[@]}"; do DISPLAY=${displays[i]} side_ready "${sides[i]}" "${program[i]}"; done
+  sleep "$settle"
+  for i in "${!sides[@]}"; do
+    mapfile -t cost < <(side_cost "${sides[i]}" "${program[i]}")
+    costs[i]=${cost[*]}
+  done
+  for i in "${!sides[@]}"; do
+    # shellcheck disable=SC2086  # a list of pids
+    p1[i]=$(cpu_ns ${costs[i]}) x1[i]=$(cpu_ns "${x[i]}") n1[i]=$(side_pictures "${logs[i]}")
+    t1[i]=${EPOCHREALTIME/./}
+  done
+  sleep "$span"
+  for i in "${!sides[@]}"; do
+    # shellcheck disable=SC2086
+    p2[i]=$(cpu_ns ${costs[i]}) x2[i]=$(cpu_ns "${x[i]}") n2[i]=$(side_pictures "${logs[i]}")
+    t2[i]=${EPOCHREALTIME/./}
+  done
+  for i in "${!sides[@]}"; do
+    figures+=("$(awk -v p=$((p2[i] - p1[i])) -v x=$((x2[i] - x1[i])) -v f=$((n2[i] - n1[i])) \
+      -v t=$((t2[i] - t1[i])) -v r="$(rss_kib "${program[i]}")" 'BEGIN {
+        printf "%.3f %.3f %.1f %.1f", 100 * p / (t * 1000), 100 * x / (t * 1000), f / (t / 1e6), r / 1024
+      }')")
+  done
+  for i in "${!sides[@]}"; do DISPLAY=${displays[i]} side_done "${sides[i]}" "${program[i]}"; done
+  stop_processes "${program[@]}" "${x[@]}"
+  echo "${figures[*]}"
+}
+
+side_ready() { :; }
+side_cost() { echo "$2"; }
+side_pictures() { echo 0; }
+side_done() { :; }
+
+# median_range: lines "KEY VALUE" in, "KEY MEDIAN LOWEST HIGHEST" out, one
+# line a key, in the order the keys first came.
+median_range() {
+  awk '{ if (!($1 in n)) order[++keys] = $1; v[$1, ++n[$1]] = $2 }
+    END {
+      for (k = 1; k <= keys; k++) {
+        key = order[k]
+        m = n[key]
+        for (i = 1; i <= m; i++) s[i] = v[key, i]
+        for (i = 2; i <= m; i++)
+          for (j = i; j > 1 && s[j - 1] > s[j]; j--) { t = s[j]; s[j] = s[j - 1]; s[j - 1] = t }
+        print key, (m % 2 ? s[(m + 1) / 2] : (s[m / 2] + s[m / 2 + 1]) / 2), s[1], s[m]
+      }
+    }'
 }
