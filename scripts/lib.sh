@@ -146,7 +146,8 @@ find_faketime() {
 # own: a busy machine then slows both alike, and their ratio holds where
 # figures taken one after the other drift by tens of percent. The script
 # defines `launch SIDE`, which starts the side's program on $DISPLAY in the
-# background and sets launched_pid. It may define the hooks
+# background and sets launched_pid; it and the hooks see the side's place
+# among the sides in side_slot (0, 1, ...). It may define the hooks
 #   side_ready SIDE PID     once the program is up, on its display
 #   side_cost SIDE PID      the processes whose processor time is the
 #                           side's, one a line (PID if not)
@@ -194,15 +195,17 @@ side_by_side() {
     displays[i]=$DISPLAY x[i]=$xvfb_pid logs[i]=$work/side-$i.log
   done
   for i in "${!sides[@]}"; do
-    DISPLAY=${displays[i]} launch "${sides[i]}" 2>"${logs[i]}" >/dev/null
+    side_slot=$i DISPLAY=${displays[i]} launch "${sides[i]}" 2>"${logs[i]}" >/dev/null
     program[i]=$launched_pid
     pids+=("$launched_pid")
   done
   sleep 1
-  for i in "${!sides[@]}"; do DISPLAY=${displays[i]} side_ready "${sides[i]}" "${program[i]}"; done
+  for i in "${!sides[@]}"; do
+    side_slot=$i DISPLAY=${displays[i]} side_ready "${sides[i]}" "${program[i]}"
+  done
   sleep "$settle"
   for i in "${!sides[@]}"; do
-    mapfile -t cost < <(side_cost "${sides[i]}" "${program[i]}")
+    mapfile -t cost < <(side_slot=$i side_cost "${sides[i]}" "${program[i]}")
     costs[i]=${cost[*]}
   done
   for i in "${!sides[@]}"; do
@@ -222,7 +225,9 @@ side_by_side() {
         printf "%.3f %.3f %.1f %.1f", 100 * p / (t * 1000), 100 * x / (t * 1000), f / (t / 1e6), r / 1024
       }')")
   done
-  for i in "${!sides[@]}"; do DISPLAY=${displays[i]} side_done "${sides[i]}" "${program[i]}"; done
+  for i in "${!sides[@]}"; do
+    side_slot=$i DISPLAY=${displays[i]} side_done "${sides[i]}" "${program[i]}"
+  done
   stop_processes "${program[@]}" "${x[@]}"
   echo "${figures[*]}"
 }
