@@ -152,7 +152,8 @@ find_faketime() {
 #   side_cost SIDE PID      the processes whose processor time is the
 #                           side's, one a line (PID if not)
 #   side_pictures LOG       the pictures shown so far, from the program's
-#                           standard error in LOG (0 if not)
+#                           standard error in LOG (0 if not), and when the
+#                           program counted them (ns, any clock) if it says
 #   side_done SIDE PID      just before the program is ended
 
 # Nanoseconds the processes have run, all their threads together.
@@ -188,7 +189,7 @@ side_by_side() {
   local settle=$1 span=$2
   shift 2
   local -a sides=("$@") displays=() x=() program=() logs=() cost=() costs=()
-  local -a p1=() x1=() n1=() t1=() p2=() x2=() n2=() t2=() figures=()
+  local -a p1=() x1=() n1=() c1=() t1=() p2=() x2=() n2=() c2=() t2=() figures=()
   local i
   for i in "${!sides[@]}"; do
     start_xvfb "${side_screen:-4000x2400}" "$work/xvfb-$i.log" || return 1
@@ -210,19 +211,22 @@ side_by_side() {
   done
   for i in "${!sides[@]}"; do
     # shellcheck disable=SC2086  # a list of pids
-    p1[i]=$(cpu_ns ${costs[i]}) x1[i]=$(cpu_ns "${x[i]}") n1[i]=$(side_pictures "${logs[i]}")
-    t1[i]=${EPOCHREALTIME/./}
+    p1[i]=$(cpu_ns ${costs[i]}) x1[i]=$(cpu_ns "${x[i]}") t1[i]=${EPOCHREALTIME/./}
+    read -r "n1[i]" "c1[i]" < <(side_pictures "${logs[i]}")
   done
   sleep "$span"
   for i in "${!sides[@]}"; do
     # shellcheck disable=SC2086
-    p2[i]=$(cpu_ns ${costs[i]}) x2[i]=$(cpu_ns "${x[i]}") n2[i]=$(side_pictures "${logs[i]}")
-    t2[i]=${EPOCHREALTIME/./}
+    p2[i]=$(cpu_ns ${costs[i]}) x2[i]=$(cpu_ns "${x[i]}") t2[i]=${EPOCHREALTIME/./}
+    read -r "n2[i]" "c2[i]" < <(side_pictures "${logs[i]}")
   done
   for i in "${!sides[@]}"; do
+    # The pictures a second over the counter's own span when it gives one.
     figures+=("$(awk -v p=$((p2[i] - p1[i])) -v x=$((x2[i] - x1[i])) -v f=$((n2[i] - n1[i])) \
-      -v t=$((t2[i] - t1[i])) -v r="$(rss_kib "${program[i]}")" 'BEGIN {
-        printf "%.3f %.3f %.1f %.1f", 100 * p / (t * 1000), 100 * x / (t * 1000), f / (t / 1e6), r / 1024
+      -v t=$((t2[i] - t1[i])) -v c=$((${c2[i]:-0} - ${c1[i]:-0})) -v r="$(rss_kib "${program[i]}")" '
+      BEGIN {
+        rate = c > 0 ? f / (c / 1e9) : f / (t / 1e6)
+        printf "%.3f %.3f %.1f %.1f", 100 * p / (t * 1000), 100 * x / (t * 1000), rate, r / 1024
       }')")
   done
   for i in "${!sides[@]}"; do
