@@ -109,9 +109,8 @@ Totals Measure(const Size& size, int refreshes) {
     return recorder.TakeOps();
   };
   const auto whole = [&](Instant at) {
-    return RenderImage(QSize(size.Width, size.Height), size.Ratio, [&](TCanvas& canvas) {
-      PaintClockPicture(canvas, settings, frame, at);
-    });
+    return RenderImage(QSize(size.Width, size.Height), size.Ratio,
+                       [&](TCanvas& canvas) { PaintClockPicture(canvas, settings, frame, at); });
   };
   const Instant start = sys_days{2024y / January / 15} + 11h;
   std::vector<PictureOp> ops = record(start);
@@ -129,9 +128,9 @@ Totals Measure(const Size& size, int refreshes) {
     // running picture does.
     const std::vector<DeviceBox> boxes = Coarsened(*found, kMostChangedBoxes, kChangedBoxCost);
     const QRegion drawn = OnBitmap(boxes, picture.rect());
-    QImage next_picture = whole(at);
+    QImage nextPicture = whole(at);
     ++totals.Refreshes;
-    totals.Changed += Differing(picture, next_picture, drawn, totals.Missed);
+    totals.Changed += Differing(picture, nextPicture, drawn, totals.Missed);
     if (!boxes.empty()) {
       ++totals.Painted;
       totals.Boxes += static_cast<long long>(boxes.size());
@@ -140,7 +139,7 @@ Totals Measure(const Size& size, int refreshes) {
       totals.Pushed += static_cast<long long>(logical * size.Ratio * size.Ratio + 0.5);
     }
     ops = std::move(next);
-    picture = std::move(next_picture);
+    picture = std::move(nextPicture);
   }
   return totals;
 }
@@ -150,9 +149,9 @@ void Print(const Size& size, const Totals& t) {
   const std::string name = std::to_string(size.Width) + "x" + std::to_string(size.Height) + "@" +
                            std::to_string(size.Ratio).substr(0, 4);
   std::printf("%-16s %9lld %8lld %10.0f %10.0f %10.0f %8.1f %14.2f %7lld\n", name.c_str(),
-              t.Refreshes, t.Painted, t.Changed / painted, t.Redrawn / painted,
-              t.Pushed / painted, t.Boxes / painted,
-              t.Changed > 0 ? static_cast<double>(t.Pushed) / t.Changed : 0.0, t.Missed);
+              t.Refreshes, t.Painted, t.Changed / painted, t.Redrawn / painted, t.Pushed / painted,
+              t.Boxes / painted, t.Changed > 0 ? static_cast<double>(t.Pushed) / t.Changed : 0.0,
+              t.Missed);
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ std::array<POINT, 2> TipsNow() {
 
 // The line's pixels and one more all round.
 void InvalidateLine(HWND window, POINT from, POINT to) {
-  const RECT box{std::min(from.x, to.x) - 1, std::min(from.y, to.y) - 1,
-                 std::max(from.x, to.x) + 2, std::max(from.y, to.y) + 2};
+  const RECT box{std::min(from.x, to.x) - 1, std::min(from.y, to.y) - 1, std::max(from.x, to.x) + 2,
+                 std::max(from.y, to.y) + 2};
   InvalidateRect(window, &box, FALSE);
 }
 
@@ -117,9 +117,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   RECT frame{0, 0, kWidth, kHeight};
   AdjustWindowRect(&frame, kStyle, FALSE);
-  const HWND window = CreateWindowExW(0, kind.lpszClassName, L"Sekundenzeiger", kStyle,
-                                      CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
-                                      frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
+  const HWND window = CreateWindowExW(
+      0, kind.lpszClassName, L"Sekundenzeiger", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+      frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
   if (window == nullptr) return 1;
   ShowWindow(window, show);
   SetTimer(window, kTimer, kTickMs, nullptr);
