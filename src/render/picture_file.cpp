@@ -14,6 +14,7 @@
 #include "picture/gdi/enhanced_metafile.h"
 #include "picture/qt/font_metrics.h"
 #include "picture/qt/render_picture.h"
+#include "render/font_cache_folder.h"
 #include "render/usage.h"
 
 namespace quivendel {
@@ -24,16 +25,19 @@ constexpr qreal kDevicePixelRatio = 1.0;
 
 // Qt's graphics on the offscreen platform, for as long as the picture is
 // made; an application that already runs is used as it is. The platform is
-// forced so that no display is needed or used.
+// forced so that no display is needed or used; fontconfig is started first,
+// with a cache folder it can write.
 class GuiSession {
  public:
   GuiSession() : previousHandler_(qInstallMessageHandler(PassOnlyErrors)) {
     if (QGuiApplication::instance() != nullptr) return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    fontCache_.emplace();
     application_.emplace(argc_, argv_);
   }
   ~GuiSession() {
     application_.reset();
+    fontCache_.reset();
     qInstallMessageHandler(previousHandler_);
   }
   GuiSession(const GuiSession&) = delete;
@@ -51,6 +55,7 @@ class GuiSession {
   int argc_ = 1;
   char name_[sizeof("quivendel-render")] = "quivendel-render";
   char* argv_[2] = {name_, nullptr};
+  std::optional<FontCacheFolder> fontCache_;
   std::optional<QGuiApplication> application_;
 };
 

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <cstdint>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,11 +21,13 @@
 namespace quivendel {
 namespace {
 
+using testing_support::NamesIn;
 using testing_support::ProgramRun;
 using testing_support::ReadFile;
 using testing_support::RunProgram;
 using testing_support::RunSetup;
 using testing_support::ScratchDirectory;
+using testing_support::WriteFile;
 
 const std::string kProgram = QUIVENDEL_RENDER_PROGRAM;
 const std::string kNoon = "2024-01-15T12:00:00.000";
@@ -261,7 +264,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, OutputFile, testing::ValuesIn(kExtensionCases),
 // platform do not stop them, nor does an empty environment.
 TEST(PictureEnvironment, NeedsNoDisplay) {
   RunSetup unreachable;
-  unreachable.Environment = {"DISPLAY=:97", "WAYLAND_DISPLAY=nowhere-0", "QT_QPA_PLATFORM=xcb"};
+  unreachable.Environment.insert(
+      unreachable.Environment.end(),
+      {"DISPLAY=:97", "WAYLAND_DISPLAY=nowhere-0", "QT_QPA_PLATFORM=xcb"});
   RunSetup empty;
   empty.Environment = {};
   for (const RunSetup& setup : {unreachable, empty}) {
@@ -271,6 +276,58 @@ TEST(PictureEnvironment, NeedsNoDisplay) {
       EXPECT_EQ(run.Err, "") << format;
       EXPECT_FALSE(run.Out.empty()) << format;
     }
+  }
+}
+
+// A fontconfig configuration of the system's fonts and rules with one cache
+// folder, in a scratch folder.
+std::string FontConfiguration(const ScratchDirectory& dir, const std::string& name,
+                              const std::string& cacheFolder) {
+  const std::string path = dir.File(name);
+  WriteFile(path,
+            "<?xml version=\"1.0\"?>\n<fontconfig>\n"
+            "  <dir>/usr/share/fonts</dir>\n  <dir>/usr/local/share/fonts</dir>\n"
+            "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n"
+            "  <cachedir>" +
+                cacheFolder + "</cachedir>\n</fontconfig>\n");
+  return path;
+}
+
+// No HOME, as under cron, and fontconfig's only cache folder one that no
+// one can make, root neither (it would lie under a file), while no cache of
+// the fonts exists yet: fontconfig itself complains there (fc-match shows
+// it). The program says nothing, draws the picture it draws with a cache
+// folder it may write, and leaves nothing in the temporary folder.
+TEST(PictureEnvironment, QuietWhenFontconfigCannotKeepItsCaches) {
+  const ScratchDirectory dir;
+  WriteFile(dir.File("a-file"), "");
+  const std::string temporary = dir.File("tmp");
+  const std::string runtime = dir.File("runtime");
+  std::filesystem::create_directory(temporary);
+  std::filesystem::create_directory(runtime);
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+  const auto withCacheFolder = [&](const std::string& name, const std::string& cacheFolder) {
+    RunSetup setup;
+    setup.Environment = {"LANG=C.UTF-8", "TMPDIR=" + temporary, "XDG_RUNTIME_DIR=" + runtime,
+                         "FONTCONFIG_FILE=" + FontConfiguration(dir, name, cacheFolder)};
+    return setup;
+  };
+  const RunSetup writable = withCacheFolder("writable.conf", dir.File("cache"));
+  const RunSetup unwritable = withCacheFolder("unwritable.conf", dir.File("a-file/cache"));
+
+  const ProgramRun complaint = RunProgram("/usr/bin/fc-match", {"sans"}, unwritable);
+  ASSERT_NE(complaint.Err.find("Fontconfig error: No writable cache directories"),
+            std::string::npos)
+      << "fontconfig keeps caches here after all: " << complaint.Err;
+  for (const char* format : {"svg", "png", "emf"}) {
+    const ProgramRun reference = Render({"--format", format, "--at", kNoon}, writable);
+    ASSERT_EQ(reference.ExitStatus, 0) << format << ": " << reference.Err;
+    EXPECT_EQ(reference.Err, "") << format;
+    const ProgramRun run = Render({"--format", format, "--at", kNoon}, unwritable);
+    EXPECT_EQ(run.ExitStatus, 0) << format << ": " << run.Err;
+    EXPECT_EQ(run.Err, "") << format;
+    EXPECT_TRUE(run.Out == reference.Out) << format << ": not the same picture";
+    EXPECT_EQ(NamesIn(temporary), std::vector<std::string>{}) << format;
   }
 }
 

@@ -272,8 +272,8 @@ TEST(RenderCommand, WithoutAtShowsCentralEuropeanTimeNowInEveryZone) {
 // in the sanitizers' builds.
 TEST(RenderCommand, TextNeedsNoDisplayAndLoadsNoQt) {
   RunSetup setup;
-  setup.Environment = {"DISPLAY=:97", "WAYLAND_DISPLAY=nowhere-0", "QT_QPA_PLATFORM=xcb",
-                       "LD_DEBUG=libs"};
+  setup.Environment.insert(setup.Environment.end(), {"DISPLAY=:97", "WAYLAND_DISPLAY=nowhere-0",
+                                                     "QT_QPA_PLATFORM=xcb", "LD_DEBUG=libs"});
   const ProgramRun run = RunProgram(kProgram, {"--at", "2024-01-15T12:00:00"}, setup);
   EXPECT_EQ(run.ExitStatus, 0);
   EXPECT_EQ(run.Out, "MMEZ 50:00:00 12:00:00\nMWZ 45:83:33 11:00:00\n");
