@@ -20,10 +20,12 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "render/picture_helper.h"
 #include "run_program.h"
 #include "scratch_directory.h"
 #include "support/named_case.h"
@@ -34,6 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::NamesIn;
 using testing_support::ProgramRun;
+using testing_support::ReachableCopy;
 using testing_support::ReadFile;
 using testing_support::ReadUntilClosed;
 using testing_support::RunProgram;
@@ -178,15 +181,25 @@ void FullFileSystem(Scene& s, Before before) {
   ::close(fd);
 }
 
+// The run is made by a user whom the modes of files and folders bind: root
+// is not, so as root the program runs as "nobody", in a folder it can reach.
+void AsAUserWhomModesBind(Scene& s) {
+  if (::geteuid() != 0) return;
+  ASSERT_EQ(::chmod(s.Dir.Path().c_str(), 0755), 0);
+  s.Setup.User = kNobody;
+}
+
 void ExpectLink(const std::string& path, const std::string& text) {
   EXPECT_TRUE(fs::is_symlink(path)) << path << " is no longer a link";
   EXPECT_EQ(fs::read_symlink(path).string(), text);
 }
 
+// What a row needs beyond a user's rights; without it the row is skipped.
 enum class Needs {
   Nothing,
-  Root,            // chown, another user
-  MountNamespace,  // a tmpfs of our own; implies root
+  Chown,           // a file given to another user; root
+  AnotherUser,     // the program run as another user; root
+  MountNamespace,  // a tmpfs of our own; root
 };
 
 // Columns: a name for the row; the format; what the row needs; makes what is
@@ -222,7 +235,7 @@ const OutputCase kOutputCases[] = {
        EXPECT_EQ(StatOf(s.Out).st_mode & 07777, 0600u);
        EXPECT_EQ(s.Dir.Names(), std::vector<std::string>{"clock.svg"});
      }},
-    {"AnotherUsersFile", "text", Needs::Root,
+    {"AnotherUsersFile", "text", Needs::Chown,
      [](Scene& s) {
        s.Out = s.At("clock.txt");
        WriteFile(s.Out, kOldContent);
@@ -239,7 +252,7 @@ const OutputCase kOutputCases[] = {
      }},
     // Someone else's writable file in a shared folder: the caller may not
     // give it back to its owner or group, and that does not stop the run.
-    {"AnotherUsersFileReplacedByNobody", "text", Needs::Root,
+    {"AnotherUsersFileReplacedByNobody", "text", Needs::AnotherUser,
      [](Scene& s) {
        ASSERT_EQ(::chmod(s.Dir.Path().c_str(), 0777), 0);
        s.Out = s.At("clock.txt");
@@ -429,30 +442,29 @@ const OutputCase kOutputCases[] = {
      "„{dir}/missing/clock.txt“ kann nicht geschrieben werden: der Ordner „{dir}/missing“ "
      "existiert nicht",
      [](Scene& s, const std::string&) { EXPECT_TRUE(s.Dir.Names().empty()); }},
-    {"UnwritableFolder", "text", Needs::Root,
+    {"UnwritableFolder", "text", Needs::Nothing,
      [](Scene& s) {
-       ASSERT_EQ(::chmod(s.Dir.Path().c_str(), 0755), 0);
+       AsAUserWhomModesBind(s);
        fs::create_directory(s.At("locked"));
-       ASSERT_EQ(::chmod(s.At("locked").c_str(), 0755), 0);
+       ASSERT_EQ(::chmod(s.At("locked").c_str(), 0555), 0);
        s.Out = s.At("locked/clock.txt");
-       s.Setup.User = kNobody;
      },
      "„{dir}/locked/clock.txt“ kann nicht geschrieben werden: im Ordner „{dir}/locked“ kann "
      "keine Datei angelegt werden (Zugriff verweigert)",
      [](Scene& s, const std::string&) { EXPECT_TRUE(NamesIn(s.At("locked")).empty()); }},
     // The folder would allow a rename; the file's own mode forbids writing.
-    {"FileTheCallerMayNotWrite", "text", Needs::Root,
+    {"FileTheCallerMayNotWrite", "text", Needs::Nothing,
      [](Scene& s) {
+       AsAUserWhomModesBind(s);
        ASSERT_EQ(::chmod(s.Dir.Path().c_str(), 0777), 0);
        s.Out = s.At("clock.txt");
        WriteFile(s.Out, kOldContent);
-       ASSERT_EQ(::chmod(s.Out.c_str(), 0644), 0);
-       s.Setup.User = kNobody;
+       ASSERT_EQ(::chmod(s.Out.c_str(), 0444), 0);
      },
      "„{dir}/clock.txt“ kann nicht geschrieben werden: Zugriff verweigert",
      [](Scene& s, const std::string&) {
        EXPECT_EQ(ReadFile(s.Out), kOldContent);
-       EXPECT_EQ(StatOf(s.Out).st_uid, 0u);
+       EXPECT_EQ(StatOf(s.Out).st_uid, ::geteuid());
        EXPECT_EQ(s.Dir.Names(), std::vector<std::string>{"clock.txt"});
      }},
     {"FullDevice", "text", Needs::Nothing, [](Scene& s) { MakeDevice(s, "full", "/dev/full"); },
@@ -551,8 +563,17 @@ std::string PictureOnStandardOutput(const std::string& format) {
 // mounts vanish with it; the reason when they are not to be had.
 std::string MissingNeed(Needs need) {
   if (need == Needs::Nothing) return {};
-  if (::geteuid() != 0) return "needs root (owners, another user, mounts)";
-  if (need == Needs::Root) return {};
+  if (::geteuid() != 0) {
+    switch (need) {
+      case Needs::Chown:
+        return "needs root: gives the existing file to another user (chown)";
+      case Needs::AnotherUser:
+        return "needs root: runs the program as another user (nobody)";
+      default:
+        return "needs root: mounts a 64 KiB tmpfs in a mount namespace of its own";
+    }
+  }
+  if (need != Needs::MountNamespace) return {};
   if (::unshare(CLONE_NEWNS) != 0) {
     return std::string("no private mount namespace: ") + std::strerror(errno);
   }
@@ -573,7 +594,9 @@ TEST_P(OutputPlace, GetsTheWholeResultAndKeepsWhatIsThere) {
   if (HasFatalFailure() || IsSkipped()) return;
   std::vector<std::string> arguments{"--at", kNoon, "--format", c.Format, "-o", scene.Out};
   arguments.insert(arguments.end(), scene.Arguments.begin(), scene.Arguments.end());
-  const ProgramRun run = RunProgram(kProgram, arguments, scene.Setup);
+  std::optional<ReachableCopy> copy;
+  if (scene.Setup.User) copy.emplace(kProgram, std::vector<std::string>{kPictureHelperName});
+  const ProgramRun run = RunProgram(copy ? copy->Program() : kProgram, arguments, scene.Setup);
 
   if (c.Error == nullptr) {
     EXPECT_EQ(run.ExitStatus, 0) << run.Err;

@@ -2,15 +2,16 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
-
-#include "scratch_directory.h"
 
 namespace quivendel::testing_support {
 namespace {
@@ -65,7 +66,33 @@ void BecomeUser(uid_t user) {
   ::_exit(127);
 }
 
+std::string HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+  const passwd* entry = ::getpwuid(::geteuid());
+  return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "/";
+}
+
 }  // namespace
+
+std::vector<std::string> UserEnvironment() {
+  return {"LANG=C.UTF-8", "HOME=" + HomeFolder()};
+}
+
+ReachableCopy::ReachableCopy(const std::string& program, const std::vector<std::string>& besideIt) {
+  namespace fs = std::filesystem;
+  constexpr fs::perms kEveryone = fs::perms::owner_all | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read |
+                                  fs::perms::others_exec;  // 0755
+  fs::permissions(folder_.Path(), kEveryone);
+  const fs::path source = fs::path(program).parent_path();
+  std::vector<std::string> names{fs::path(program).filename().string()};
+  names.insert(names.end(), besideIt.begin(), besideIt.end());
+  for (const std::string& name : names) {
+    fs::copy_file(source / name, folder_.Path() / name);
+    fs::permissions(folder_.Path() / name, kEveryone);
+  }
+  program_ = folder_.File(names.front());
+}
 
 std::string ReadUntilClosed(int fd) {
   std::string bytes;

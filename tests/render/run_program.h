@@ -8,7 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "scratch_directory.h"
+
 namespace quivendel::testing_support {
+
+// What every program gets from a user's session, however little a test
+// asks for: the language, and the home folder, where fontconfig keeps its
+// caches (the caller's; from the user database when the caller has none).
+std::vector<std::string> UserEnvironment();
 
 struct ProgramRun {
   int ExitStatus = -1;  // -1 when the program did not exit normally
@@ -18,8 +25,8 @@ struct ProgramRun {
 
 struct RunSetup {
   // The child's whole environment: nothing else is inherited, so no display
-  // variable and no QT_QPA_PLATFORM unless a test puts them here.
-  std::vector<std::string> Environment = {"LANG=C.UTF-8"};
+  // variable, no QT_QPA_PLATFORM and no TZ unless a test puts them here.
+  std::vector<std::string> Environment = UserEnvironment();
   // RLIMIT_FSIZE for the child, in bytes, with SIGXFSZ ignored, so that
   // writing beyond it fails with EFBIG.
   std::optional<long> FileSizeLimit;
@@ -31,8 +38,22 @@ struct RunSetup {
   // The child's working directory; empty: the caller's.
   std::string WorkingDirectory;
   // The child runs as this user, with the group of the same number and no
-  // others (the caller must be root); empty: as the caller.
+  // others (the caller must be root; the program one that user can reach,
+  // see ReachableCopy); empty: as the caller.
   std::optional<uid_t> User;
+};
+
+// A built program and the programs it starts from beside itself, copied
+// into a fresh folder that every user may enter: the build folder may lie in
+// a home that only its owner may enter, where another user cannot start it.
+class ReachableCopy {
+ public:
+  ReachableCopy(const std::string& program, const std::vector<std::string>& besideIt);
+  const std::string& Program() const { return program_; }
+
+ private:
+  ScratchDirectory folder_;
+  std::string program_;
 };
 
 // Everything read from fd until its writers have closed it (or, for a
