@@ -7,8 +7,9 @@
 # Strg+C), the dials through the picture that Strg+C copies.
 #
 # Usage: x11_settings_test.sh QUIVENDEL QUIVENDEL_RENDER ARTIFACTS_DIR
-# The unreadable and read-only files are tried as the user "nobody", since
-# root reads and writes any file.
+# The unreadable and read-only files are tried by a user whom the file's
+# mode binds: the caller, or "nobody" when the caller is root, who reads and
+# writes any file.
 set -euo pipefail
 
 program=$1
@@ -20,13 +21,22 @@ readonly timeout_s=20
 # shellcheck source=scripts/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 start_test_session
-chmod 755 "$work"  # for the unprivileged user's runs
 
 readonly panel_height=41 start_width=940 one_dial_width=472
 # In the panel, left top width height: a field's text part, a radio button.
 readonly grundzahl="96 8 57 24" tagstunden="280 8 57 24" laenge="600 8 49 24"
 readonly ortszeit="680 12 73 17" sternzeit="840 12 89 17"
-readonly unprivileged=nobody
+# As root, the runs as "nobody" start a copy of the program in a folder
+# that every user may enter: the build folder may lie in a home that only
+# its owner may enter.
+bound_user=""
+if [ "$(id -u)" = 0 ]; then
+  bound_user=nobody
+  chmod 755 "$work"
+  mkdir -m 755 "$work/bin"
+  install -m 755 "$program" "$work/bin/quivendel"
+fi
+readonly bound_user
 
 # --- the clock and its controls --------------------------------------------
 
@@ -36,14 +46,16 @@ clipboard() {
 }
 
 # start_clock HOME [USER]: the program with its settings under HOME/config,
-# as USER if given; its standard error goes to HOME/err.log.
+# as USER if given (root only, with the copy in $work/bin); its standard
+# error goes to HOME/err.log.
 start_clock() {
   home=$1
-  local user=${2:-}
+  local user=${2:-} clock=$program
   mkdir -p "$home/config" "$home/runtime" "$home/cache"
   chmod 700 "$home/runtime"
+  [ -z "$user" ] || clock=$work/bin/quivendel
   local run=(env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime"
-    XDG_CACHE_HOME="$home/cache" "$program")
+    XDG_CACHE_HOME="$home/cache" "$clock")
   if [ -n "$user" ]; then
     chown "$user" "$home" "$home/runtime" "$home/cache"
     run=(setpriv --reuid="$user" --regid=nogroup --clear-groups "${run[@]}")
@@ -269,13 +281,15 @@ file_read_only() { good_file; }
 file_huge() { yes Kommentar="$(printf 'a%.0s' $(seq 70))" | head -c 20000000 || true; }
 file_unusable() { printf '[Uhr]\nAnzeige=utc\nGrundzahl=sechzig\n'; }
 
-# bad_file NAME MODE USER SHOWN PHRASE: the file that file_NAME writes, with
-# permissions MODE, and the program started as USER (or root): it says
+# bad_file NAME MODE WHO SHOWN PHRASE: the file that file_NAME writes, with
+# permissions MODE, and the program started by WHO (caller: the test's own
+# user; bound: a user whom MODE binds, see bound_user): it says
 # PHRASE in its one line on standard error, shows what SHOWN says (start: the
 # start values; file: good_file's, which a read-only file still gives) and
 # leaves the file as it was, also after a change.
 bad_file() {
-  local name=$1 mode=$2 user=$3 shown=$4 phrase=$5
+  local name=$1 mode=$2 who=$3 shown=$4 phrase=$5 user=""
+  [ "$who" = caller ] || user=$bound_user
   local want_grundzahl=100 want_label=MWZ want_width=$start_width
   [ "$shown" = file ] && want_grundzahl=60 want_label=MSZ want_width=700
   local home=$work/bad-$name conf
@@ -284,10 +298,10 @@ bad_file() {
   "file_$name" >"$conf"
   chmod "$mode" "$conf"
   # The folder is the user's to write in: only the file is protected.
-  [ "$user" = root ] || chown "$user" "$(dirname "$conf")"
+  [ -z "$user" ] || chown "$user" "$(dirname "$conf")"
   local before
   before=$(sha256sum <"$conf")
-  start_clock "$home" "${user#root}"
+  start_clock "$home" "$user"
   screenshot "bad-$name"
   local lines
   lines=$(wc -l <"$home/err.log")
@@ -306,12 +320,12 @@ bad_file() {
   echo "ok: $name settings file: $(cat "$home/err.log")"
 }
 
-bad_file damaged 644 root start "beschädigt"
-bad_file truncated 644 root start "beschädigt"
-bad_file binary 644 root start "beschädigt"
-bad_file unreadable 000 "$unprivileged" start "kann nicht gelesen werden (Zugriff verweigert)"
-bad_file read_only 444 "$unprivileged" file "schreibgeschützt"
-bad_file huge 644 root start "zu groß"
-bad_file unusable 644 root start "sind unbrauchbar: Uhr/Grundzahl „sechzig“, Uhr/Anzeige „utc“"
+bad_file damaged 644 caller start "beschädigt"
+bad_file truncated 644 caller start "beschädigt"
+bad_file binary 644 caller start "beschädigt"
+bad_file unreadable 000 bound start "kann nicht gelesen werden (Zugriff verweigert)"
+bad_file read_only 444 bound file "schreibgeschützt"
+bad_file huge 644 caller start "zu groß"
+bad_file unusable 644 caller start "sind unbrauchbar: Uhr/Grundzahl „sechzig“, Uhr/Anzeige „utc“"
 
 echo "x11 settings test: all checks passed"
