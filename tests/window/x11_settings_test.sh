@@ -296,11 +296,11 @@ bad_file() {
   conf=$(conf_of "$home")
   mkdir -p "$(dirname "$conf")"
   "file_$name" >"$conf"
+  local before
+  before=$(sha256sum <"$conf")
   chmod "$mode" "$conf"
   # The folder is the user's to write in: only the file is protected.
   [ -z "$user" ] || chown "$user" "$(dirname "$conf")"
-  local before
-  before=$(sha256sum <"$conf")
   start_clock "$home" "$user"
   screenshot "bad-$name"
   local lines
@@ -315,6 +315,10 @@ bad_file() {
   menu_item i b  # a change, which the program would write
   sleep 1
   end_clock
+  local mode_after
+  mode_after=$(stat -c %03a "$conf")
+  [ "$mode_after" = "$mode" ] || fail "$name: the settings file's mode is $mode_after, not $mode"
+  chmod u+r "$conf"  # for the test's own reading, when its owner may not read it
   [ "$(sha256sum <"$conf")" = "$before" ] || fail "$name: the settings file was changed"
   [ "$(wc -l <"$home/err.log")" = 1 ] || fail "$name: more lines: $(cat "$home/err.log")"
   echo "ok: $name settings file: $(cat "$home/err.log")"
