@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The ZIP holds one folder of its own name with exactly the listed files,
-# and its program is the one built.
-# Usage: check-zip.sh PACKAGE-BASE INSTALLED-FILES PROGRAM WINE-RUN
+# its program is the one built, and its texts have Windows' line ends.
+# Usage: check-zip.sh PACKAGE-BASE INSTALLED-FILES PROGRAM
 set -euo pipefail
 base=$1 expected=$2 program=$3
 zip=$base.zip
@@ -18,4 +18,5 @@ if [ "$found" != "$wanted" ]; then
   exit 1
 fi
 cmp "$program" "$scratch/$folder/$(basename "$program")"
+python3 "$(dirname "$0")/check_line_ends.py" "$scratch/$folder"/*.txt
 echo "ZIP: $(echo "$found" | wc -l) files in $folder/"

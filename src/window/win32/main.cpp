@@ -25,10 +25,38 @@ class MillisecondTimers {
   bool raised_;
 };
 
+#ifndef QUIVENDEL_RUNNING_MUTEX
+#error "QUIVENDEL_RUNNING_MUTEX must name the mutex the installer looks for"
+#endif
+
+// While the clock runs it holds a named mutex, in its session's namespace
+// and in the global one, so that the installer and the uninstaller, which
+// would replace or remove its files, see it and ask for it to be closed. A
+// clock of another user may hold the global one already; opening it is
+// then refused, and the session's one stands for this clock.
+class RunningMark {
+ public:
+  RunningMark()
+      : local_(CreateMutexW(nullptr, FALSE, L"Local\\" QUIVENDEL_RUNNING_MUTEX)),
+        global_(CreateMutexW(nullptr, FALSE, L"Global\\" QUIVENDEL_RUNNING_MUTEX)) {}
+  ~RunningMark() {
+    for (const HANDLE mutex : {local_, global_}) {
+      if (mutex != nullptr) CloseHandle(mutex);
+    }
+  }
+  RunningMark(const RunningMark&) = delete;
+  RunningMark& operator=(const RunningMark&) = delete;
+
+ private:
+  HANDLE local_;
+  HANDLE global_;
+};
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   quivendel::EnsureExtendedPrecision();
+  const RunningMark running;
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
   InitCommonControlsEx(&controls);
   quivendel::RegistryStore store;
