@@ -41,14 +41,14 @@ std::string Escape(unsigned char byte) {
 
 }  // namespace
 
-std::string EscapedText(std::string_view text) {
+std::string EscapedText(std::string_view text, Backslash backslash) {
   std::string escaped;
   escaped.reserve(text.size());
   for (std::size_t at = 0; at < text.size(); ++at) {
     const auto byte = static_cast<unsigned char>(text[at]);
     if (StartsC1(text, at)) {
       escaped += HexEscape(byte) + HexEscape(static_cast<unsigned char>(text[++at]));
-    } else if (IsC0OrDelete(byte) || byte == '\\') {
+    } else if (IsC0OrDelete(byte) || (byte == '\\' && backslash == Backslash::Doubled)) {
       escaped += Escape(byte);
     } else {
       escaped += text[at];

@@ -16,7 +16,8 @@ namespace {
 // One line on standard error, whatever the texts from the command line in
 // the message hold.
 void PrintDiagnostic(const std::string& message) {
-  WriteStandardError(std::string(kProgramName) + ": " + EscapedText(message) + "\n");
+  WriteStandardError(std::string(kProgramName) + ": " + EscapedText(message, kSystemBackslash) +
+                     "\n");
 }
 
 // The result's bytes for the chosen format.

@@ -10,11 +10,12 @@ namespace quivendel {
 namespace {
 
 // Columns: a name for the row; a text from the command line; how a message
-// shows it.
+// shows it; what becomes of a backslash.
 struct EscapeCase {
   const char* Name;
   std::string Text;
   std::string Shown;
+  Backslash Rule = Backslash::Doubled;
 };
 
 const EscapeCase kEscapeCases[] = {
@@ -37,29 +38,36 @@ const EscapeCase kEscapeCases[] = {
     {"LeadByteOfPrintableCharacters", "\xc2\xa0\xc3\xa4", "\xc2\xa0\xc3\xa4"},
     {"LeadByteAtTheEnd", "a\xc2", "a\xc2"},
     {"Backslash", "C:\\n", "C:\\\\n"},
+    // Windows: a path as it was typed, only its control characters escaped.
+    {"WindowsPathAsTyped", "C:\\nodir\\x.png", "C:\\nodir\\x.png", Backslash::AsTyped},
+    {"ControlBesideBackslashesAsTyped", "C:\\a\tb\\", "C:\\a\\tb\\", Backslash::AsTyped},
+    {"TerminalEscapeSequenceAsTyped", "C:\\\x1b[2J", "C:\\\\x1b[2J", Backslash::AsTyped},
     {"Empty", "", ""},
 };
 
 class Escape : public testing::TestWithParam<EscapeCase> {};
 
 TEST_P(Escape, ShowsControlCharactersAsEscapes) {
-  EXPECT_EQ(EscapedText(GetParam().Text), GetParam().Shown);
+  EXPECT_EQ(EscapedText(GetParam().Text, GetParam().Rule), GetParam().Shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Escape, testing::ValuesIn(kEscapeCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// Every single byte: what is shown is one line of printable ASCII or bytes
-// from 0xa0 up, and escapes only what must be.
+// Every single byte, with either rule: what is shown is one line of
+// printable ASCII or bytes from 0xa0 up, and escapes only what must be.
 TEST(Escape, NoByteLeavesAControlCharacter) {
-  for (int byte = 0; byte < 256; ++byte) {
-    const std::string shown = EscapedText(std::string(1, static_cast<char>(byte)));
-    for (const char c : shown) {
-      const auto u = static_cast<unsigned char>(c);
-      EXPECT_TRUE(u >= 0x20 && u != 0x7f) << "byte " << byte << " shown as " << shown;
+  for (const Backslash rule : {Backslash::Doubled, Backslash::AsTyped}) {
+    for (int byte = 0; byte < 256; ++byte) {
+      const std::string shown = EscapedText(std::string(1, static_cast<char>(byte)), rule);
+      for (const char c : shown) {
+        const auto u = static_cast<unsigned char>(c);
+        EXPECT_TRUE(u >= 0x20 && u != 0x7f) << "byte " << byte << " shown as " << shown;
+      }
+      const bool control = byte < 0x20 || byte == 0x7f;
+      const bool escaped = control || (byte == '\\' && rule == Backslash::Doubled);
+      EXPECT_EQ(shown.size() > 1, escaped) << "byte " << byte;
     }
-    const bool control = byte < 0x20 || byte == 0x7f || byte == '\\';
-    EXPECT_EQ(shown.size() > 1, control) << "byte " << byte;
   }
 }
 
