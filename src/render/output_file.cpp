@@ -182,6 +182,10 @@ void WriteStandardError(std::string_view line) {
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
+bool StandardOutputIsTerminal() {
+  return ::isatty(STDOUT_FILENO) == 1;
+}
+
 std::optional<std::string> WriteOutputFile(const std::string& path, std::string_view bytes) {
   if (const std::optional<std::string> reason = WriteTo(FindOutputTarget(path), bytes)) {
     return CannotWrite(Quoted(path), *reason);

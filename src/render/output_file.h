@@ -37,4 +37,8 @@ std::optional<std::string> WriteOutputFile(const std::string& path, std::string_
 // it can be written; like standard output, a console takes its characters.
 void WriteStandardError(std::string_view line);
 
+// Whether standard output shows its bytes to a person: a terminal (Linux)
+// or a console (Windows), rather than a file or a pipe.
+bool StandardOutputIsTerminal();
+
 }  // namespace quivendel

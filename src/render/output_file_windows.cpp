@@ -69,11 +69,15 @@ DWORD WriteCharacters(HANDLE console, std::string_view utf8) {
   return 0;
 }
 
+bool IsConsole(HANDLE stream) {
+  DWORD mode = 0;
+  return GetConsoleMode(stream, &mode) != 0;
+}
+
 DWORD WriteStream(DWORD which, std::string_view bytes) {
   const HANDLE stream = GetStdHandle(which);
   if (stream == INVALID_HANDLE_VALUE || stream == nullptr) return ERROR_INVALID_HANDLE;
-  DWORD mode = 0;
-  if (GetConsoleMode(stream, &mode)) return WriteCharacters(stream, bytes);
+  if (IsConsole(stream)) return WriteCharacters(stream, bytes);
   return WriteAll(stream, bytes);
 }
 
@@ -269,6 +273,11 @@ std::optional<std::string> WriteOutputFile(const std::string& path, std::string_
 
 void WriteStandardError(std::string_view line) {
   WriteStream(STD_ERROR_HANDLE, line);
+}
+
+bool StandardOutputIsTerminal() {
+  const HANDLE stream = GetStdHandle(STD_OUTPUT_HANDLE);
+  return stream != INVALID_HANDLE_VALUE && stream != nullptr && IsConsole(stream);
 }
 
 }  // namespace quivendel

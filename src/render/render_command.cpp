@@ -33,6 +33,18 @@ std::optional<std::string> Deliver(const RenderOptions& options, const std::stri
   return WriteOutputFile(options.Output, bytes);
 }
 
+// PNG and EMF are bytes for a program, not characters for a person: on a
+// terminal they would be a screenful of noise that can change what it shows
+// from then on. Standard output only: a file named with -o gets what was
+// asked for, even a terminal's device.
+std::optional<std::string> RefusedOnTerminal(const RenderOptions& options) {
+  const bool binary = options.Format == OutputFormat::Png || options.Format == OutputFormat::Emf;
+  if (!binary || !options.Output.empty() || !StandardOutputIsTerminal()) return std::nullopt;
+  const std::string picture = options.Format == OutputFormat::Png ? "PNG" : "EMF";
+  return "das " + picture + "-Bild wird nicht ins Terminal geschrieben; -o DATEI schreibt es " +
+         "in eine Datei";
+}
+
 int Print(const std::string& text) {
   if (const std::optional<std::string> error = WriteStandardOutput(text)) {
     return ReportFailure(*error);
@@ -71,6 +83,9 @@ int RunCommandLine(int argc, char** argv, const std::function<int(const RenderOp
       return ReportFailure(command.Error);
     case CommandAction::Render:
       break;
+  }
+  if (const std::optional<std::string> refusal = RefusedOnTerminal(command.Options)) {
+    return ReportFailure(*refusal);
   }
   return render(command.Options);
 }

@@ -161,5 +161,55 @@ TEST(StandardOutputError, FullDeviceIsAFailure) {
   }
 }
 
+// Columns: a name for the row; the arguments; the message when standard
+// output is a terminal and the picture is refused, nullptr when it is shown.
+struct TerminalCase {
+  const char* Name;
+  std::vector<std::string> Arguments;
+  const char* Refusal;
+};
+
+void PrintTo(const TerminalCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+const TerminalCase kTerminalCases[] = {
+    {"Png",
+     {"--format", "png"},
+     "das PNG-Bild wird nicht ins Terminal geschrieben; -o DATEI schreibt es in eine Datei"},
+    {"Emf",
+     {"--format", "emf"},
+     "das EMF-Bild wird nicht ins Terminal geschrieben; -o DATEI schreibt es in eine Datei"},
+    {"PngThroughDash", {"--format", "png", "-o", "-"}, "das PNG-Bild wird nicht ins Terminal"},
+    {"Text", {}, nullptr},
+    {"TextThroughDash", {"-o", "-"}, nullptr},
+    {"Svg", {"--format", "svg"}, nullptr},
+};
+
+class OnATerminal : public testing::TestWithParam<TerminalCase> {};
+
+// PNG and EMF are bytes, not characters: on a terminal they are refused,
+// whether chosen by --format or with "-o -", and nothing reaches it; text
+// and SVG are shown there as they go into a file.
+TEST_P(OnATerminal, RefusesBinaryFormatsOnly) {
+  std::vector<std::string> arguments{"--at", "2024-01-15T12:00:00"};
+  arguments.insert(arguments.end(), GetParam().Arguments.begin(), GetParam().Arguments.end());
+  RunSetup terminal;
+  terminal.OutputToTerminal = true;
+  const ProgramRun run = RunProgram(kProgram, arguments, terminal);
+  if (GetParam().Refusal != nullptr) {
+    ExpectFailure(run, GetParam().Refusal);
+    return;
+  }
+  const ProgramRun toFile = RunProgram(kProgram, arguments);
+  ASSERT_EQ(toFile.ExitStatus, 0) << toFile.Err;
+  EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(run.Out, toFile.Out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OnATerminal, testing::ValuesIn(kTerminalCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 }  // namespace
 }  // namespace quivendel

@@ -5,6 +5,7 @@
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 namespace quivendel::testing_support {
 namespace {
@@ -38,14 +40,41 @@ void BecomeUser(uid_t user) {
   }
 }
 
+// A new pseudo-terminal: its master side, and its slave side open and raw.
+struct Terminal {
+  int Master = -1;
+  int Slave = -1;
+};
+
+Terminal OpenRawTerminal() {
+  Terminal terminal;
+  terminal.Master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (terminal.Master < 0 || ::grantpt(terminal.Master) != 0 || ::unlockpt(terminal.Master) != 0) {
+    throw std::runtime_error("no pseudo-terminal");
+  }
+  terminal.Slave = ::open(::ptsname(terminal.Master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  termios mode{};
+  if (terminal.Slave < 0 || ::tcgetattr(terminal.Slave, &mode) != 0) {
+    throw std::runtime_error("the pseudo-terminal does not open");
+  }
+  ::cfmakeraw(&mode);
+  if (::tcsetattr(terminal.Slave, TCSANOW, &mode) != 0) {
+    throw std::runtime_error("the pseudo-terminal stays cooked");
+  }
+  return terminal;
+}
+
 // In the forked child: streams, limits, folder and user, then the program.
 // Standard error is
 // a pipe, so that a file size limit does not cut the program's messages.
 [[noreturn]] void BecomeProgram(const std::string& program, std::vector<char*>& argv,
                                 std::vector<char*>& envp, const RunSetup& setup,
-                                const std::string& outPath, const int errPipe[2]) {
+                                const std::string& outPath, const int errPipe[2],
+                                int terminalSlave) {
   if (setup.OutputToFullDevice) {
     RedirectOrDie("/dev/full", STDOUT_FILENO);
+  } else if (terminalSlave >= 0) {
+    if (::dup2(terminalSlave, STDOUT_FILENO) < 0) ::_exit(127);
   } else {
     RedirectOrDie(outPath, STDOUT_FILENO, setup.OutputAppendedTo ? O_APPEND : O_TRUNC);
   }
@@ -117,20 +146,35 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   std::vector<char*> argv = NullTerminated(argvStrings);
   std::vector<char*> envp = NullTerminated(envStrings);
 
+  const Terminal terminal = setup.OutputToTerminal ? OpenRawTerminal() : Terminal{};
   int errPipe[2];
   if (::pipe(errPipe) != 0) throw std::runtime_error("pipe failed");
   const pid_t child = ::fork();
   if (child < 0) throw std::runtime_error("fork failed");
-  if (child == 0) BecomeProgram(program, argv, envp, setup, outPath, errPipe);
+  if (child == 0) BecomeProgram(program, argv, envp, setup, outPath, errPipe, terminal.Slave);
 
   ::close(errPipe[1]);
   ProgramRun run;
+  // The terminal is read while the program writes, so that it never waits
+  // for room; it ends once the program has closed its side.
+  std::string shown;
+  std::thread terminalReader;
+  if (setup.OutputToTerminal) {
+    ::close(terminal.Slave);
+    terminalReader = std::thread([&] { shown = ReadUntilClosed(terminal.Master); });
+  }
   run.Err = ReadUntilClosed(errPipe[0]);
   ::close(errPipe[0]);
   int status = 0;
   if (::waitpid(child, &status, 0) != child) throw std::runtime_error("waitpid failed");
   run.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.Out = ReadFile(outPath);
+  if (setup.OutputToTerminal) {
+    terminalReader.join();
+    ::close(terminal.Master);
+    run.Out = shown;
+  } else {
+    run.Out = ReadFile(outPath);
+  }
   return run;
 }
 

@@ -32,6 +32,9 @@ struct RunSetup {
   std::optional<long> FileSizeLimit;
   // Standard output is /dev/full: every write to it fails with ENOSPC.
   bool OutputToFullDevice = false;
+  // Standard output is a terminal (a new pseudo-terminal, raw, so that its
+  // bytes pass unchanged); ProgramRun::Out is what it was given.
+  bool OutputToTerminal = false;
   // Standard output is a file that already holds these bytes, opened for
   // appending as a shell's ">>" opens it; ProgramRun::Out includes them.
   std::optional<std::string> OutputAppendedTo;

@@ -3,7 +3,9 @@
 # ("-o -") has the bytes of the same picture written to a file, no newline
 # translated, for every picture format. (Wine's metafile font records carry
 # bytes of its memory beyond the font's description, different in every
-# run: those records are compared by their length only.)
+# run: those records are compared by their length only.) On a console (wine
+# makes one of a terminal), PNG and EMF are refused with one line and
+# status 2, and nothing reaches it; the text readout is shown there.
 # Usage: standard_output_test.sh WINE-RUN WINDOWS-PROGRAM
 set -euo pipefail
 wine_run=$1 windows=$2
@@ -40,3 +42,58 @@ for format in png svg emf; do
   fi
   echo "$format: $(wc -c <"$scratch/file.$format") bytes alike"
 done
+
+# The program with standard output on a new terminal: its status, what the
+# terminal was given and standard error, each on a line of its own (Python's
+# repr, so that bytes stay visible).
+on_a_console() {
+  python3 - "$wine_run" "$windows" "$@" <<'PYTHON'
+import os, pty, subprocess, sys, threading, tty
+master, slave = pty.openpty()
+tty.setraw(slave)
+shown = bytearray()
+def read():
+    try:
+        while chunk := os.read(master, 4096):
+            shown.extend(chunk)
+    except OSError:
+        pass  # the terminal's other side is closed
+reader = threading.Thread(target=read)
+run = subprocess.Popen(sys.argv[1:], stdin=subprocess.DEVNULL, stdout=slave,
+                       stderr=subprocess.PIPE)
+os.close(slave)
+reader.start()
+error = run.stderr.read()
+run.wait()
+reader.join()
+print(run.returncode)
+print(repr(bytes(shown)))
+print(repr(error.decode()))
+PYTHON
+}
+
+for format in png emf; do
+  picture=$(echo "$format" | tr a-z A-Z)
+  expected="2
+b''
+'quivendel-render: das $picture-Bild wird nicht ins Terminal geschrieben; -o DATEI schreibt es in eine Datei\\n'"
+  for output in "" "-o -"; do
+    # shellcheck disable=SC2086  # "-o -" is two arguments
+    got=$(on_a_console --at 2026-12-21T08:41:24 --format "$format" $output)
+    if [ "$got" != "$expected" ]; then
+      echo "--format $format $output on a console:" >&2
+      echo "$got" >&2
+      exit 1
+    fi
+  done
+  echo "$format: refused on a console"
+done
+got=$(on_a_console --at 2026-03-29T01:59:59)
+case $got in
+  0$'\n'*"MMEZ 08:33:21 01:59:59\\r\\nMWZ 04:16:55 00:59:59\\r\\n"*$'\n'"''") echo "text: shown on a console" ;;
+  *)
+    echo "the text readout on a console:" >&2
+    echo "$got" >&2
+    exit 1
+    ;;
+esac
