@@ -14,10 +14,13 @@
 namespace quivendel {
 namespace {
 
-// Options stand in a column, their explanations in the next one, counted in
-// characters.
-constexpr std::size_t kExplanationColumn = 40;
+// The help fits a console of 80 columns: no line is longer than this, in
+// characters (a line of exactly 80 makes some consoles wrap once more).
+constexpr std::size_t kLineWidth = 79;
+// Options stand in a column, their explanations in the next one; an option
+// too long for its column stands on a line of its own.
 constexpr std::size_t kIndent = 2;
+constexpr std::size_t kExplanationColumn = 26;
 
 // Characters of a UTF-8 text: the bytes that do not continue one.
 std::size_t Characters(std::string_view text) {
@@ -34,9 +37,45 @@ std::string Padded(std::string_view text, std::size_t width) {
   return padded;
 }
 
+// The words of `text` in lines of at most kLineWidth characters, each line
+// after the first starting at `indent`; the first continues `start`.
+std::string Wrapped(std::string start, std::string_view text, std::size_t indent) {
+  std::string lines;
+  std::string line = std::move(start);
+  bool lineHasWord = false;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const std::string_view word = text.substr(at, end - at);
+    at = end + 1;
+    // Two spaces in a row are kept: they pad a column.
+    if (word.empty()) {
+      if (lineHasWord) line += ' ';
+      continue;
+    }
+    if (lineHasWord && Characters(line) + 1 + Characters(word) > kLineWidth) {
+      lines += line + "\n";
+      line = std::string(indent, ' ');
+      lineHasWord = false;
+    }
+    if (lineHasWord) line += ' ';
+    line += word;
+    lineHasWord = true;
+  }
+  return lines + line + "\n";
+}
+
+std::string Paragraph(std::string_view text) {
+  return Wrapped("", text, 0);
+}
+
 std::string OptionLine(std::string_view option, std::string_view explanation) {
-  return std::string(kIndent, ' ') + Padded(option, kExplanationColumn - kIndent) +
-         std::string(explanation) + "\n";
+  const std::string start = std::string(kIndent, ' ') + std::string(option);
+  const std::string column(kExplanationColumn, ' ');
+  if (Characters(start) + 2 > kExplanationColumn) {
+    return start + "\n" + Wrapped(column, explanation, kExplanationColumn);
+  }
+  return Wrapped(Padded(start, kExplanationColumn), explanation, kExplanationColumn);
 }
 
 // "--base TEXT   Text des Feldes „Grundzahl“   (Vorgabe „100“)", the
@@ -68,42 +107,50 @@ std::string ModeLine() {
                                                     std::string(NamesOf(start.Mode).Word) + ")");
 }
 
+std::string SizeLine() {
+  return OptionLine("--size BREITExHÖHE",
+                    "Bildgröße in Pixeln, je " + std::to_string(kMinPictureSide) + " bis " +
+                        std::to_string(kMaxPictureSide) + " (Vorgabe " + DesignSizeText() + ")");
+}
+
 }  // namespace
 
 std::string UsageText() {
-  return R"(Aufruf: quivendel-render [Optionen]
-Zeichnet die Uhr für einen Zeitpunkt, ohne ein Fenster zu öffnen: die Anzeigen
-als Text, das Bild als SVG, PNG oder EMF. Die Optionen stehen für die Einstellungen
-im Fenster.
-
-  --at JJJJ-MM-TTThh:mm:ss[.mmm][Z|+hh:mm|-hh:mm]
-                                        der Zeitpunkt, der gezeigt wird (Vorgabe: jetzt, nach der
-                                        Uhr des Rechners): ohne Zusatz eine mitteleuropäische
-                                        Uhrzeit (MEZ, im Sommer MESZ), mit Z in Weltzeit (UTC),
-                                        mit +hh:mm oder -hh:mm so weit vor oder hinter ihr
-)" + FieldLines() +
-         ModeLine() +
-         R"(  --one-dial                            keine zweite Uhr („zweite Uhr“ nicht angehakt)
-  --clockwise                           die Uhren laufen im Uhrzeigersinn
-                                        („mathematische Richtung“ nicht angehakt)
-  --no-labels                           keine Zeitbezeichnungen im Bild
-                                        („Zeitbezeichnungen“ nicht angehakt)
-)" +
-         OptionLine("--size BREITExHÖHE",
-                    "Bildgröße in Pixeln, je " + std::to_string(kMinPictureSide) + " bis " +
-                        std::to_string(kMaxPictureSide) + " (Vorgabe " + DesignSizeText() + ")") +
-         R"(  --format text|svg|png|emf             Vorgabe: nach der Endung von --output, sonst text
-  -o, --output DATEI                    dorthin schreiben statt auf die Standardausgabe
-                                        („-“ ist die Standardausgabe)
-  -h, --help                            diese Hilfe
-  --version                             die Versionsnummer
-
-Eine Option nimmt ihren Wert als nächstes Argument oder nach „=“ (--base=60).
-Im Format text steht je Uhr eine Zeile: Zeitbezeichnung, Anzeige in der
-Einteilung, Uhrzeit hh:mm:ss.
-Ein Feldtext, der korrigiert werden musste, wird auf der Standardfehlerausgabe
-gemeldet. Rückgabewert: 0 bei Erfolg, 2 bei einem Fehler.
-)";
+  return "Aufruf: quivendel-render [Optionen]\n" +
+         Paragraph(
+             "Zeichnet die Uhr für einen Zeitpunkt, ohne ein Fenster zu öffnen: die "
+             "Anzeigen als Text, das Bild als SVG, PNG oder EMF. Die Optionen stehen für "
+             "die Einstellungen im Fenster.") +
+         "\n" +
+         OptionLine("--at JJJJ-MM-TTThh:mm:ss[.mmm][Z|+hh:mm|-hh:mm]",
+                    "der Zeitpunkt, der gezeigt wird (Vorgabe: jetzt, nach der Uhr des "
+                    "Rechners): ohne Zusatz eine mitteleuropäische Uhrzeit (MEZ, im Sommer "
+                    "MESZ), mit Z in Weltzeit (UTC), mit +hh:mm oder -hh:mm so weit vor oder "
+                    "hinter ihr") +
+         FieldLines() + ModeLine() +
+         OptionLine("--one-dial", "keine zweite Uhr („zweite Uhr“ nicht angehakt)") +
+         OptionLine("--clockwise",
+                    "die Uhren laufen im Uhrzeigersinn („mathematische Richtung“ nicht "
+                    "angehakt)") +
+         OptionLine("--no-labels",
+                    "keine Zeitbezeichnungen im Bild („Zeitbezeichnungen“ nicht angehakt)") +
+         SizeLine() +
+         OptionLine("--format text|svg|png|emf",
+                    "Vorgabe: nach der Endung von --output, sonst text; PNG und EMF nicht ins "
+                    "Terminal") +
+         OptionLine("-o, --output DATEI",
+                    "dorthin schreiben statt auf die Standardausgabe („-“ ist die "
+                    "Standardausgabe)") +
+         OptionLine("-h, --help", "diese Hilfe") + OptionLine("--version", "die Versionsnummer") +
+         "\n" +
+         Paragraph(
+             "Eine Option nimmt ihren Wert als nächstes Argument oder nach „=“ "
+             "(--base=60). Im Format text steht je Uhr eine Zeile: Zeitbezeichnung, "
+             "Anzeige in der Einteilung, Uhrzeit hh:mm:ss.") +
+         Paragraph(
+             "Ein Feldtext, der korrigiert werden musste, wird auf der "
+             "Standardfehlerausgabe gemeldet. Rückgabewert: 0 bei Erfolg, 2 bei einem "
+             "Fehler.");
 }
 
 std::string VersionText() {

@@ -210,6 +210,23 @@ TEST(RenderCommand, HelpIsGermanOnStandardOutput) {
   }
 }
 
+// Every line fits an 80-column console: at most 79 characters, as Windows'
+// console takes a line of 80 on to the next one.
+TEST(RenderCommand, HelpFitsEightyColumns) {
+  const ProgramRun run = RunProgram(kProgram, {"--help"});
+  std::size_t lines = 0;
+  for (std::size_t start = 0; start < run.Out.size(); ++lines) {
+    const std::size_t end = run.Out.find('\n', start);
+    ASSERT_NE(end, std::string::npos) << "the help ends with a line break";
+    const std::string line = run.Out.substr(start, end - start);
+    std::size_t characters = 0;
+    for (const char c : line) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    EXPECT_LE(characters, 79u) << line;
+    start = end + 1;
+  }
+  EXPECT_GT(lines, 20u);
+}
+
 TEST(RenderCommand, VersionIsTheProjectVersion) {
   const ProgramRun run = RunProgram(kProgram, {"--version"});
   EXPECT_EQ(run.ExitStatus, 0);
