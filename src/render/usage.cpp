@@ -15,7 +15,7 @@ namespace quivendel {
 namespace {
 
 // The help fits a console of 80 columns: no line is longer than this, in
-// characters (a line of exactly 80 makes some consoles wrap once more).
+// characters (Windows' console takes a line of 80 on to the next one).
 constexpr std::size_t kLineWidth = 79;
 // Options stand in a column, their explanations in the next one; an option
 // too long for its column stands on a line of its own.
