@@ -51,7 +51,7 @@ if [ -e "$svg" ]; then
   file -b "$svg" | grep -q 'SVG' || fail "$svg is not an SVG document"
 fi
 
-for gz in "$prefix"/share/man/man1/*.gz "$prefix"/share/doc/quivendel/*.gz; do
+for gz in "$prefix"/share/man/man1/*.gz "$prefix"/share/man/*/man1/*.gz "$prefix"/share/doc/quivendel/*.gz; do
   [ -e "$gz" ] || continue
   gzip -t "$gz" || fail "$gz is not a whole gzip file"
 done
