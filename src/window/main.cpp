@@ -54,7 +54,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Quivendel"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quivendel"));
   // Lets the desktop match the window to its menu entry and icon.
-  QApplication::setDesktopFileName(QStringLiteral("quivendel"));
+  QApplication::setDesktopFileName(QStringLiteral("de.quivendel.Quivendel"));
   const QString icon = QStringLiteral(":/icons/quivendel.svg");
   if (QFile::exists(icon)) QApplication::setWindowIcon(quivendel::WindowIcon(icon));
   quivendel::SettingsStore store(quivendel::SettingsStore::UserFile());

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program on Wayland, in compositors of its own:
 #   weston headless (pixman): the window paints both dials, read back from
-#   weston's screenshot; without Qt's Wayland plugin the program names the
-#   display and the missing plugin instead of "Keine Anzeige gefunden".
+#   weston's screenshot; its app id names its desktop entry; without Qt's
+#   Wayland plugin the program names the display and the missing plugin
+#   instead of "Keine Anzeige gefunden".
 #   weston on X11 inside Xvfb, since the headless compositor has no seat
 #   (no keyboard, no clipboard): a click on the picture, Strg+C, and
 #   wl-paste finds the PNG first and the SVG second; once the program has
@@ -83,6 +84,23 @@ if start_weston wl-headless headless-backend.so; then
     not_ok "weston headless: no picture with two dials; program said: $(cat "$work/program-wl-headless.log")"
   fi
   kill "$program_pid" 2>/dev/null
+
+  # The app id the window gives the compositor (xdg_toplevel.set_app_id, in
+  # the client's protocol log) names the desktop entry that packaging/
+  # installs, so that the desktop pairs the window with its menu entry.
+  env WAYLAND_DISPLAY=wl-headless QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" \
+    >/dev/null 2>"$work/protocol.log" &
+  pids+=($!)
+  app_id_sent() { grep -q 'set_app_id(' "$work/protocol.log"; }
+  wait_until "$timeout_s" app_id_sent
+  kill $! 2>/dev/null
+  app_id=$(grep -om1 'set_app_id("[^"]*")' "$work/protocol.log" | cut -d'"' -f2)
+  if [ -n "$app_id" ] && [ -e "$here/../../packaging/desktop/$app_id.desktop" ]; then
+    ok "the window's app id $app_id names packaging/desktop/$app_id.desktop"
+  else
+    not_ok "the window's app id is '$app_id', packaging/desktop has" \
+      "$(cd "$here/../../packaging/desktop" && echo *.desktop)"
+  fi
 
   # The program without Qt's Wayland plugin: a copy whose qt.conf points at
   # a plugin folder that has only the X11 one.
