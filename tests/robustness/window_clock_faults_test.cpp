@@ -11,6 +11,7 @@
 #include <string>
 
 #include "clock_faults.h"
+#include "form/readings_text.h"
 #include "picture/clock_picture.h"
 #include "picture_bounds.h"
 #include "recording_canvas.h"
@@ -22,8 +23,7 @@
 #include "time/local_moment.h"
 #include "time/second_dial.h"
 #include "time/utc_clock.h"
-#include "window/form1.h"
-#include "window/readings_text.h"
+#include "window/qt/form1.h"
 
 namespace quivendel {
 namespace {

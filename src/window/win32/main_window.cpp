@@ -5,15 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "form/copy_frame.h"
+#include "form/form_layout.h"
+#include "form/placement.h"
+#include "form/up_down.h"
 #include "picture/gdi/enhanced_metafile.h"
 #include "picture/gdi/gdi_canvas.h"
 #include "picture/gdi/memory_bitmap.h"
 #include "picture/gdi/png_encoder.h"
 #include "render/windows_text.h"
-#include "window/copy_frame.h"
-#include "window/form_layout.h"
-#include "window/placement.h"
-#include "window/up_down.h"
 #include "window/win32/clipboard.h"
 
 namespace quivendel {

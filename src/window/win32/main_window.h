@@ -26,10 +26,10 @@
 #include <optional>
 #include <string>
 
+#include "form/clock_form.h"
+#include "form/kept_settings.h"
 #include "picture/clock_settings.h"
 #include "picture/gdi/gdi_text_metrics.h"
-#include "window/clock_form.h"
-#include "window/kept_settings.h"
 #include "window/win32/kept_bitmap.h"
 #include "window/win32/registry_store.h"
 // Last: windows.h defines many macros.

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "window/kept_settings.h"
+#include "form/kept_settings.h"
 
 namespace quivendel {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "form/kept_settings.h"
 #include "support/named_case.h"
-#include "window/kept_settings.h"
 #include "window/win32/registry_store.h"
 // Last: windows.h defines many macros.
 #include "window/win32/windows_api.h"

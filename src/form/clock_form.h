@@ -1,0 +1,222 @@
+// The clock's window without its widgets: the four state fields, the
+// settings the controls show, what each handler does, when the picture is
+// recorded and which of its pixels go to the screen, when the timer ticks
+// next, what screen readers hear and what "Kopieren" copies. No toolkit's
+// types: the Qt window and the Windows window are shells around it that
+// draw the widgets, keep the bitmap and carry out what it asks.
+//
+// The form is driven by messages, each a call on the window's one thread:
+// the shell tells what happened and carries out the FormActions the call
+// returns, after it returned (never from inside a call, so that a control
+// that hears its own change and tells the form again is a new message).
+// What the platform knows, the form asks through FormPlatform when it
+// needs it. A Windows procedure, for instance, reads:
+//
+//   WM_CREATE           Carry(form.FormCreate());
+//   WM_ACTIVATE         form.FormActivate();            (when it becomes active)
+//   WM_TIMER            KillTimer(...); Carry(form.Timer1Timer());
+//   WM_PAINT            Painted p = form.PaintBox1Paint(bitmap);
+//                       if (p.BitmapReady) blit the bitmap; Carry(p.Then);
+//   WM_SIZE, WM_MOVE    Carry(form.WindowChanged()); Carry(form.Exposed());
+//   WM_SHOWWINDOW       Carry(form.Exposed());
+//   EN_CHANGE           Carry(form.FieldChanged(field, text of the edit control));
+//   BN_CLICKED (radio)  Carry(form.ModeChosen(mode));
+//   "zweite Uhr" etc.   Carry(form.zweiteUhr1Click()); ...  (the form toggles)
+//   "Kopieren", Strg+C  CopyOrder order = form.kopieren1Click(); Carry(order.Then);
+//                       record order's flavours, put them on the clipboard
+//   "Ende"              Carry(form.Ende1Click());
+//
+// where Carry does what the actions say: the timer first (a later message
+// may ask again), then the controls, the window's width, the fields'
+// corrections, the readings, the paint box's boxes, the keeper, closing.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "form/copy_frame.h"
+#include "form/picture_key.h"
+#include "form/running_picture.h"
+#include "picture/canvas.h"
+#include "picture/clock_picture.h"
+#include "picture/clock_settings.h"
+#include "picture/damage.h"
+#include "picture/dial.h"
+#include "picture/picture_bitmap.h"
+#include "picture/text_metrics.h"
+#include "time/second_dial.h"
+#include "time/utc_clock.h"
+
+namespace quivendel {
+
+// The paint box as it is now.
+struct PaintBoxView {
+  int Width = 0;  // logical pixels
+  int Height = 0;
+  double DevicePixelRatio = 1;  // device pixels per logical pixel
+};
+
+// What the form asks of the platform; every answer is the state at the
+// moment of asking, and asking changes nothing.
+class FormPlatform {
+ public:
+  virtual ~FormPlatform() = default;
+  virtual PaintBoxView PaintBox() const = 0;
+  // Whether the window is on the screen: shown, not minimised, not covered
+  // wholly where the platform can tell.
+  virtual bool OnScreen() const = 0;
+  // Refreshes a second of the screen the window is on; 0 when unknown.
+  virtual double RefreshRate() const = 0;
+  // The time on a clock that only goes forward, from any fixed start.
+  virtual std::chrono::nanoseconds Monotonic() const = 0;
+  // The size of the screen the window is on, in pixels and millimetres.
+  virtual ScreenSize Screen() const = 0;
+};
+
+// The state fields of the form's design.
+struct FormFields {
+  bool SecondDialShown = true;        // follows the check mark of "zweite Uhr"
+  bool SummerTime = false;            // set at activation and by every picture
+  std::int32_t Direction = 1;         // +1 with "mathematische Richtung" checked, else -1
+  double AngleOffset = kAngleOffset;  // π/2, never changed
+  friend bool operator==(const FormFields&, const FormFields&) = default;
+};
+
+// A picture read the field's text as Seen and used Corrected. The field
+// shows the correction when the user's typing ends, and only if its text
+// is still Seen then.
+struct FieldCorrection {
+  std::size_t Field = 0;  // as kNumberFields
+  std::string Seen;
+  std::string Corrected;
+  friend bool operator==(const FieldCorrection&, const FieldCorrection&) = default;
+};
+
+// What the shell does when a call returns; empty members ask nothing.
+struct FormActions {
+  // Start the timer (again) to tick once after this long, replacing a tick
+  // already asked for: whole milliseconds, rounded up. None: leave the
+  // timer as it is; after a tick that asks nothing it rests.
+  std::optional<std::chrono::milliseconds> TickAfter;
+  // The controls show these settings: texts, mode, check marks. Set only
+  // what differs, so that a cursor in a field stays where it is.
+  std::optional<ClockSettings> Controls;
+  // The window becomes as wide as this paint box; its height stays.
+  std::optional<int> PaintBoxWidth;
+  std::vector<FieldCorrection> Corrections;
+  // The paint box's name for screen readers, when it changed.
+  std::optional<std::string> Readings;
+  // Draw the paint box again, all of it or these device pixels.
+  bool RedrawAll = false;
+  std::vector<DeviceBox> Redraw;
+  // A setting, or the window's place, may have changed: time to keep them.
+  bool SettingsChanged = false;
+  // Close the window, which ends the program.
+  bool Close = false;
+};
+
+// What the paint asks: the bitmap, once up to date, onto the paint box.
+struct Painted {
+  bool BitmapReady = false;  // false: there is no bitmap of this size
+  FormActions Then;
+};
+
+// What "Kopieren" puts on the clipboard: the picture of one instant, read
+// once, of the settings the controls show, at the paint box's size,
+// recorded in each flavour the platform offers (Linux: PNG, SVG and the
+// enhanced metafile; Windows: the enhanced metafile and PNG). The vector
+// pictures draw the white rectangle (-1, -1, W + 2, H + 2) and set the
+// brush clear before the picture, as the metafile's recording does; all
+// state the same physical size.
+struct CopyOrder {
+  Instant At;
+  ClockSettings Settings;       // as the picture corrected them
+  PictureFrame Frame;           // the paint box's size and the angle offset
+  double DevicePixelRatio = 1;  // the bitmap's, as on the screen
+  CopySize Size;                // physical: the metafile's frame
+  // The copy is a picture like any other: its corrections and readings.
+  FormActions Then;
+
+  // The copied picture on a canvas.
+  void Paint(TCanvas& canvas) const;
+};
+
+class ClockForm {
+ public:
+  // The platform and the metrics outlive the form. Texts are measured as
+  // the shell's bitmap draws them.
+  ClockForm(const FormPlatform& platform, std::shared_ptr<const UtcClock> clock,
+            const TextMetrics& metrics);
+
+  // The window was created: the state fields take their start values, and
+  // the timer runs.
+  FormActions FormCreate();
+  // The window became the active one: summer time as the clock reads it.
+  void FormActivate();
+
+  // The timer's tick, one shot asked for by TickAfter. Off the screen the
+  // timer rests until Exposed.
+  FormActions Timer1Timer();
+  // The window may have come onto or gone off the screen.
+  FormActions Exposed();
+  // The window moved or changed its size.
+  FormActions WindowChanged();
+
+  // The paint box is to be painted: the bitmap is brought up to date.
+  Painted PaintBox1Paint(PictureBitmap& bitmap);
+  // The whole picture of the clock's instant on any canvas, at the paint
+  // box's size.
+  FormActions PaintBox1Paintwmf(TCanvas& canvas);
+
+  // The user changed a control.
+  FormActions FieldChanged(std::size_t field, std::string_view text);  // as kNumberFields
+  FormActions ModeChosen(SecondDialMode mode);
+
+  // The menu's commands; the three items of "Einstellungen" toggle their
+  // check marks.
+  CopyOrder kopieren1Click();
+  FormActions Ende1Click();
+  FormActions zweiteUhr1Click();
+  FormActions mathematischeRichtung1Click();
+  FormActions Zeitbezeichnungen1Click();
+
+  // The settings as the controls show them, and the program's own setting
+  // of them (those kept from the last run).
+  ClockSettings Settings() const;
+  FormActions ShowSettings(const ClockSettings& settings);
+
+  const FormFields& Fields() const { return fields_; }
+  // What the dials of the last picture showed.
+  const PictureReport& LastReport() const { return lastReport_; }
+  // The instant of the running picture, by a tick or a paint; none before
+  // the first.
+  std::optional<Instant> PictureInstant() const { return running_.PictureInstant(); }
+
+ private:
+  PictureKey CurrentKey() const;
+  PictureFrame CurrentFrame() const;
+  void NotePicture(const ClockSettings& shown, const TakenPicture& taken, FormActions& actions);
+  void NoteRedraw(const Redraw& redraw, FormActions& actions) const;
+  void ShowChangeSoon(FormActions& actions);
+  void AskTick(std::chrono::milliseconds after, FormActions& actions);
+
+  const FormPlatform& platform_;
+  std::shared_ptr<const UtcClock> clock_;
+  FormFields fields_;
+  // The texts, the mode and "Zeitbezeichnungen" as the controls show them;
+  // the second dial and the direction are the fields'.
+  ClockSettings controls_;
+  RunningPicture running_;
+  bool tickAsked_ = false;
+  PictureReport lastReport_;
+  std::string readings_;  // as last told
+};
+
+}  // namespace quivendel

@@ -1,0 +1,89 @@
+// The window's design: sizes, positions, fonts and colours of the form and
+// its controls, in logical pixels at 96 pixels per inch, the captions of
+// its menu, and the names its components carry. No toolkit's types: every
+// window of the clock is built from these.
+#pragma once
+
+#include <array>
+
+#include "form/placement.h"
+#include "picture/canvas.h"
+#include "picture/clock_picture.h"
+#include "picture/clock_settings.h"
+#include "time/second_dial.h"
+
+namespace quivendel {
+
+// The window's title, and the application's name.
+inline constexpr const char* kCaption = "Quivendel";
+
+// The paint box fills the client area above the panel.
+inline constexpr int kPaintBoxWidth = kDesignWidth;
+inline constexpr int kPaintBoxHeight = kDesignHeight;
+// "zweite Uhr" sets the paint box to one of these widths.
+inline constexpr int kTwoDialsWidth = kDesignWidth;
+inline constexpr int kOneDialWidth = 472;
+
+inline constexpr int kPanelHeight = 41;
+inline constexpr TColor kPanelColor{240, 240, 240};  // 15790320
+inline constexpr const char* kPanelFontName = "Verdana";
+inline constexpr int kPanelFontPixels = 13;
+
+inline constexpr TColor kFormColor{255, 255, 255};
+inline constexpr const char* kFormFontName = "MS Sans Serif";
+inline constexpr int kFormFontPixels = 11;
+
+// Inside the panel: left, top, width, height. A field's box takes in its
+// spin arrows, which stand at its right end, 16 pixels wide.
+inline constexpr int kUpDownWidth = 16;
+
+// A number field with its caption to its left.
+struct FieldDesign {
+  const char* LabelName;
+  Box LabelBox;
+  const char* FieldName;
+  Box FieldBox;
+};
+
+// In the order of kNumberFields.
+inline constexpr std::array<FieldDesign, kNumberFields.size()> kFieldDesigns{{
+    {"Label1", {16, 12, 64, 16}, "se_grundzahl", {96, 8, 57 + kUpDownWidth, 24}},
+    {"Label2", {184, 12, 86, 16}, "se_tagstunden", {280, 8, 57 + kUpDownWidth, 24}},
+    {"Label3", {512, 12, 81, 16}, "se_laenge", {600, 8, 49 + kUpDownWidth, 24}},
+}};
+
+// A radio button choosing one of the second dial's modes.
+struct RadioButtonDesign {
+  SecondDialMode Mode;
+  const char* Name;
+  quivendel::Box Box;
+};
+
+// Left to right, which is also their tab order.
+inline constexpr std::array<RadioButtonDesign, kSecondDialModes.size()> kRadioButtonDesigns{{
+    {SecondDialMode::Ortszeit, "RadioButton3", {680, 12, 73, 17}},
+    {SecondDialMode::Weltzeit, "RadioButton1", {760, 12, 81, 17}},
+    {SecondDialMode::Sternzeit, "RadioButton2", {840, 12, 89, 17}},
+}};
+
+// A menu or a menu item: its component's name and its caption, in which
+// "&" marks the letter of its mnemonic.
+struct MenuDesign {
+  const char* Name;
+  const char* Caption;
+};
+
+inline constexpr MenuDesign kDateiMenu{"Datei1", "&Datei"};
+inline constexpr MenuDesign kKopierenItem{"Kopieren1", "&Kopieren"};  // also Strg+C
+inline constexpr const char* kSeparatorName = "N1";
+inline constexpr MenuDesign kEndeItem{"Ende1", "&Ende"};
+inline constexpr MenuDesign kEinstellungenMenu{"Einstellungen1", "E&instellungen"};
+// The items with check marks, each checked at start.
+inline constexpr MenuDesign kZweiteUhrItem{"zweiteUhr1", "&zweite Uhr"};
+inline constexpr MenuDesign kRichtungItem{"mathematischeRichtung1", "&mathematische Richtung"};
+inline constexpr MenuDesign kZeitbezeichnungenItem{"Zeitbezeichnungen1", "Zeit&bezeichnungen"};
+
+// What the platform says when the clipboard does not take the picture.
+inline constexpr const char* kClipboardError = "Zwischenablage kann nicht geöffnet werden";
+
+}  // namespace quivendel

@@ -1,0 +1,45 @@
+// What the clock keeps from one run to the next, and how it is written as
+// keys and texts: the settings value and the window's place. Reading back
+// checks every text as typed input is checked, and takes the start value
+// for whatever is missing or does not pass.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "form/placement.h"
+#include "picture/clock_settings.h"
+
+namespace quivendel {
+
+struct KeptState {
+  ClockSettings Settings;
+  std::optional<WindowPlace> Place;  // none when it was never kept
+  friend bool operator==(const KeptState&, const KeptState&) = default;
+};
+
+struct KeptText {
+  std::string Key;  // "Uhr/Grundzahl"
+  std::string Text;
+  friend bool operator==(const KeptText&, const KeptText&) = default;
+};
+
+// The keys and texts that keep the state, in the order they are written;
+// the field texts as a picture corrects them, so that they read back.
+std::vector<KeptText> KeptTexts(const KeptState& state);
+
+struct ReadBack {
+  KeptState State;
+  std::vector<std::string> Unusable;  // each as: key „text“
+};
+
+// The state from the texts stored under the keys (none: the key is not
+// there). A field's text passes when ReadClamped leaves it as it is, the
+// mode when it is one of --mode's words, the items when they are true or
+// false, the place when all four numbers are whole and within X11's range.
+ReadBack ReadKeptTexts(const std::function<std::optional<std::string>(std::string_view)>& textOf);
+
+}  // namespace quivendel

@@ -1,0 +1,415 @@
+#include "window/qt/form1.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "form/copy_frame.h"
+#include "form/form_layout.h"
+#include "picture/clock_settings.h"
+#include "picture/qt/painter_canvas.h"
+#include "picture/qt/render_picture.h"
+#include "time/second_dial.h"
+#include "window/qt/copy_metafile.h"
+#include "window/qt/design_palette.h"
+#include "window/qt/picture_mime.h"
+
+namespace quivendel {
+namespace {
+
+QFont PixelFont(const char* name, int pixels) {
+  QFont font(QString::fromLatin1(name));
+  font.setPixelSize(pixels);
+  return font;
+}
+
+QString Caption(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Box BoxOf(const QRect& rect) {
+  return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+QRect RectOf(const Box& box) {
+  return {box.X, box.Y, box.Width, box.Height};
+}
+
+QColor ColorOf(TColor color) {
+  return {color.R, color.G, color.B};
+}
+
+template <typename Component>
+Component* Named(Component* component, const char* name) {
+  component->setObjectName(QString::fromLatin1(name));
+  return component;
+}
+
+// A label grows to its caption when the panel's font is wider than the
+// one the box was designed for.
+void MakeLabel(const QString& caption, const char* name, const Box& design, QWidget* panel) {
+  auto* label = Named(new QLabel(caption, panel), name);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QRect box = RectOf(design);
+  box.setWidth(std::max(box.width(), label->sizeHint().width()));
+  label->setGeometry(box);
+}
+
+NumberField* MakeField(const NumberFieldRule& rule, const FieldDesign& design, QWidget* panel) {
+  MakeLabel(Caption(rule.Caption), design.LabelName, design.LabelBox, panel);
+  const ClockSettings start;
+  auto* field =
+      Named(new NumberField(rule.Min, rule.Max, QString::fromStdString(start.*rule.Text), panel),
+            design.FieldName);
+  field->setGeometry(RectOf(design.FieldBox));
+  return field;
+}
+
+QRadioButton* MakeRadioButton(const RadioButtonDesign& design, QWidget* panel) {
+  auto* button = Named(new QRadioButton(Caption(NamesOf(design.Mode).Caption), panel), design.Name);
+  button->setGeometry(RectOf(design.Box));
+  return button;
+}
+
+QMenu* MakeMenu(QMenuBar* bar, const MenuDesign& design) {
+  return Named(bar->addMenu(QString::fromUtf8(design.Caption)), design.Name);
+}
+
+template <typename Handler>
+QAction* MakeItem(QMenu* menu, const MenuDesign& design, TForm1* form, Handler handler) {
+  QAction* item = Named(menu->addAction(QString::fromUtf8(design.Caption)), design.Name);
+  QObject::connect(item, &QAction::triggered, form, handler);
+  return item;
+}
+
+// A menu item with a check mark, checked at start. Qt toggles the mark
+// itself; the handler toggles the form's setting, which the mark then shows.
+template <typename Handler>
+QAction* MakeCheckItem(QMenu* menu, const MenuDesign& design, TForm1* form, Handler handler) {
+  QAction* item = MakeItem(menu, design, form, handler);
+  item->setCheckable(true);
+  item->setChecked(true);
+  return item;
+}
+
+}  // namespace
+
+TForm1::TForm1(std::shared_ptr<const UtcClock> clock, QWidget* parent)
+    : QMainWindow(parent), form_(*this, std::move(clock), metrics_) {
+  setWindowTitle(QString::fromLatin1(kCaption));
+  setFont(PixelFont(kFormFontName, kFormFontPixels));
+  CreateComponents();
+  sinceStart_.start();
+  Carry(form_.FormCreate());
+  SizeToDesign();
+  TellControlChanges();
+}
+
+TForm1::~TForm1() {
+  Timer1->stop();
+}
+
+void TForm1::CreateComponents() {
+  // The form's client area has the design's colours; the menu bar above it
+  // keeps the desktop's.
+  auto* client = new QWidget(this);
+  FillWithDesign(*client, ColorOf(kFormColor));
+  auto* layout = new QVBoxLayout(client);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  PaintBox1 = Named(new TPaintBox(client), "PaintBox1");
+  PaintBox1->SetOnPaint([this](TCanvas& canvas) { PaintBox1Paint(canvas); });
+  layout->addWidget(PaintBox1, 1);
+  layout->addWidget(CreatePanel());
+  setCentralWidget(client);
+  CreateMenu();
+  CreateTimer();
+}
+
+// The settings, each control at its place in the panel; the radio buttons
+// come first in the tab order, then the fields.
+QWidget* TForm1::CreatePanel() {
+  auto* panel = Named(new QFrame(this), "Panel1");
+  panel->setFrameShape(QFrame::NoFrame);
+  panel->setFixedHeight(kPanelHeight);
+  panel->setFont(PixelFont(kPanelFontName, kPanelFontPixels));
+  FillWithDesign(*panel, ColorOf(kPanelColor));
+
+  for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
+    fields_[i] = MakeField(kNumberFields[i], kFieldDesigns[i], panel);
+  }
+  QWidget* previous = nullptr;
+  for (const RadioButtonDesign& design : kRadioButtonDesigns) {
+    QRadioButton* button = MakeRadioButton(design, panel);
+    modeButtons_[static_cast<std::size_t>(design.Mode)] = button;
+    if (previous != nullptr) setTabOrder(previous, button);
+    previous = button;
+  }
+  modeButtons_[static_cast<std::size_t>(ClockSettings{}.Mode)]->setChecked(true);
+  for (NumberField* field : fields_) {
+    setTabOrder(previous, field);
+    previous = field;
+  }
+  return panel;
+}
+
+void TForm1::CreateMenu() {
+  QMenuBar* menu = Named(menuBar(), "MainMenu1");
+  // The menu bar keeps the desktop's menu font; the form's font is for controls.
+  menu->setFont(QApplication::font(menu));
+
+  QMenu* datei = MakeMenu(menu, kDateiMenu);
+  MakeItem(datei, kKopierenItem, this, &TForm1::kopieren1Click)->setShortcut(QKeySequence::Copy);
+  Named(datei->addSeparator(), kSeparatorName);
+  MakeItem(datei, kEndeItem, this, &TForm1::Ende1Click);
+
+  QMenu* einstellungen = MakeMenu(menu, kEinstellungenMenu);
+  zweiteUhr1 = MakeCheckItem(einstellungen, kZweiteUhrItem, this, &TForm1::zweiteUhr1Click);
+  mathematischeRichtung1 =
+      MakeCheckItem(einstellungen, kRichtungItem, this, &TForm1::mathematischeRichtung1Click);
+  Zeitbezeichnungen1 =
+      MakeCheckItem(einstellungen, kZeitbezeichnungenItem, this, &TForm1::Zeitbezeichnungen1Click);
+}
+
+// The fields and the radio buttons tell the form what the user set.
+void TForm1::TellControlChanges() {
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    connect(fields_[i]->lineEdit(), &QLineEdit::textChanged, this,
+            [this, i](const QString& text) { Carry(form_.FieldChanged(i, text.toStdString())); });
+  }
+  for (const SecondDialModeNames& names : kSecondDialModes) {
+    const SecondDialMode mode = names.Mode;
+    connect(modeButtons_[static_cast<std::size_t>(mode)], &QRadioButton::toggled, this,
+            [this, mode](bool checked) {
+              if (checked) Carry(form_.ModeChosen(mode));
+            });
+  }
+}
+
+// One shot per refresh of the screen, set anew at every tick.
+void TForm1::CreateTimer() {
+  Timer1 = Named(new QTimer(this), "Timer1");
+  Timer1->setSingleShot(true);
+  Timer1->setTimerType(Qt::PreciseTimer);
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+}
+
+// The paint box at its design size above the panel.
+void TForm1::SizeToDesign() {
+  resize(kPaintBoxWidth, menuBar()->sizeHint().height() + kPaintBoxHeight + kPanelHeight);
+}
+
+WindowPlace TForm1::Place() const {
+  return {x(), y(), width(), height()};
+}
+
+void TForm1::RestorePlace(const WindowPlace& place) {
+  resize(place.Width, place.Height);
+  restoredAt_ = QPoint(place.X, place.Y);
+}
+
+// The frame, wholly on the available area of the screen that holds the
+// restored title bar, or in the middle of the window's own screen; made
+// smaller where the area is. Before the window is first shown its frame is
+// not yet known: it is placed again once it is.
+void TForm1::PlaceOnScreen() {
+  const QRect inner = geometry();
+  const QRect outer = frameGeometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  std::vector<Box> areas;
+  for (const QScreen* each : QGuiApplication::screens())
+    areas.push_back(BoxOf(each->availableGeometry()));
+  Box placed = CentredOnArea(BoxOf(screen()->availableGeometry()), outer.width(), outer.height());
+  if (restoredAt_) {
+    const Box wanted{restoredAt_->x(), restoredAt_->y(), outer.width(), outer.height()};
+    if (const std::optional<std::size_t> area = AreaOfTitleBar(areas, wanted)) {
+      placed = OnArea(areas[*area], wanted);
+    }
+  }
+  if (placed.Width != outer.width() || placed.Height != outer.height()) {
+    resize(placed.Width - frame.left() - frame.right(),
+           placed.Height - frame.top() - frame.bottom());
+  }
+  move(placed.X, placed.Y);
+}
+
+// Placed before the platform's window is made: until then a move places
+// the frame's corner, afterwards the inside's.
+void TForm1::setVisible(bool visible) {
+  if (visible && !placed_) {
+    placed_ = true;
+    PlaceOnScreen();
+  }
+  QMainWindow::setVisible(visible);
+}
+
+void TForm1::FormActivate() {
+  form_.FormActivate();
+}
+
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) FormActivate();
+  // The platform's window, once made, tells when it is on the screen.
+  if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show) {
+    if (QWindow* window = windowHandle()) window->installEventFilter(this);
+    Carry(form_.Exposed());
+  }
+  // A window manager frames the window after it is shown, and moves it.
+  if (event->type() == QEvent::Move && placed_ && !placedInFrame_ &&
+      frameGeometry() != geometry()) {
+    placedInFrame_ = true;
+    PlaceOnScreen();
+  }
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+    Carry(form_.WindowChanged());
+  }
+  return QMainWindow::event(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose) Carry(form_.Exposed());
+  return QMainWindow::eventFilter(watched, event);
+}
+
+PaintBoxView TForm1::PaintBox() const {
+  return {PaintBox1->width(), PaintBox1->height(), PaintBox1->devicePixelRatioF()};
+}
+
+bool TForm1::OnScreen() const {
+  const QWindow* window = windowHandle();
+  return window != nullptr && window->isExposed();
+}
+
+double TForm1::RefreshRate() const {
+  const QScreen* current = screen();
+  return current != nullptr ? current->refreshRate() : 0;
+}
+
+std::chrono::nanoseconds TForm1::Monotonic() const {
+  return std::chrono::nanoseconds(sinceStart_.nsecsElapsed());
+}
+
+// The screen's pixels and millimetres; nothing known without a screen.
+ScreenSize TForm1::Screen() const {
+  const QScreen* current = screen();
+  if (current == nullptr) return {};
+  const QSize pixels = current->size();
+  const QSizeF mm = current->physicalSize();
+  return {{pixels.width(), mm.width()}, {pixels.height(), mm.height()}};
+}
+
+// The timer first: a change that the rest brings about may ask for a tick
+// of its own, which then comes after.
+void TForm1::Carry(const FormActions& actions) {
+  if (actions.TickAfter) Timer1->start(*actions.TickAfter);
+  if (actions.Controls) ShowInControls(*actions.Controls);
+  if (actions.PaintBoxWidth) resize(*actions.PaintBoxWidth, height());
+  // Each field decides when its correction shows: not while the user types.
+  for (const FieldCorrection& correction : actions.Corrections) {
+    fields_.at(correction.Field)->Correct(correction.Seen, correction.Corrected);
+  }
+  if (actions.Readings) PaintBox1->setAccessibleName(QString::fromStdString(*actions.Readings));
+  ShowRedraw(actions);
+  if (actions.SettingsChanged) emit SettingsChanged();
+  if (actions.Close) close();
+}
+
+// Only what differs, so that a cursor in a field stays where it is; the
+// controls then tell the form what it already holds.
+void TForm1::ShowInControls(const ClockSettings& settings) {
+  for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
+    const std::string& text = settings.*kNumberFields[i].Text;
+    if (fields_[i]->Text() != text) fields_[i]->ShowText(text);
+  }
+  modeButtons_[static_cast<std::size_t>(settings.Mode)]->setChecked(true);
+  zweiteUhr1->setChecked(settings.SecondDialShown);
+  mathematischeRichtung1->setChecked(settings.CounterClockwise);
+  Zeitbezeichnungen1->setChecked(settings.LabelsShown);
+}
+
+// The paint box asks for a paint of the logical pixels that hold the boxes.
+void TForm1::ShowRedraw(const FormActions& actions) {
+  if (actions.RedrawAll) {
+    PaintBox1->update();
+  } else if (!actions.Redraw.empty()) {
+    PaintBox1->update(LogicalRegion(actions.Redraw, PaintBox1->devicePixelRatioF()));
+  }
+}
+
+void TForm1::Timer1Timer() {
+  Carry(form_.Timer1Timer());
+}
+
+// The kept bitmap brought to the form's picture, then onto the paint box,
+// which shows the part the paint asks for.
+void TForm1::PaintBox1Paint(TCanvas& canvas) {
+  const Painted painted = form_.PaintBox1Paint(kept_);
+  if (painted.BitmapReady) canvas.Draw(0, 0, ImageBitmap(kept_.Image()));
+  Carry(painted.Then);
+}
+
+void TForm1::PaintBox1Paintwmf(TCanvas& canvas) {
+  Carry(form_.PaintBox1Paintwmf(canvas));
+}
+
+ClockSettings TForm1::Settings() const {
+  return form_.Settings();
+}
+
+void TForm1::ShowSettings(const ClockSettings& settings) {
+  Carry(form_.ShowSettings(settings));
+}
+
+// The picture as PNG, as SVG and as an enhanced metafile, all of one
+// instant and of the physical size the form gives.
+void TForm1::kopieren1Click() {
+  const CopyOrder order = form_.kopieren1Click();
+  Carry(order.Then);
+  const QSize box(order.Frame.Width, order.Frame.Height);
+  const auto paint = [&order](TCanvas& canvas) { order.Paint(canvas); };
+  constexpr double kHundredthsPerMm = 100.0;
+  CopiedPicture picture;
+  picture.Size = order.Size;
+  picture.Svg = RecordSvg(
+      box, {order.Size.Width / kHundredthsPerMm, order.Size.Height / kHundredthsPerMm}, paint);
+  picture.Emf = RecordCopyMetafile(box, order.Size, paint);
+  picture.Bitmap = RenderImage(box, order.DevicePixelRatio, paint);
+  if (!ReplaceClipboard(*QGuiApplication::clipboard(), PictureMimeData(picture))) {
+    QMessageBox::critical(this, QString::fromLatin1(kCaption), QString::fromUtf8(kClipboardError));
+  }
+}
+
+void TForm1::Ende1Click() {
+  Carry(form_.Ende1Click());
+}
+
+void TForm1::zweiteUhr1Click() {
+  Carry(form_.zweiteUhr1Click());
+}
+
+void TForm1::mathematischeRichtung1Click() {
+  Carry(form_.mathematischeRichtung1Click());
+}
+
+void TForm1::Zeitbezeichnungen1Click() {
+  Carry(form_.Zeitbezeichnungen1Click());
+}
+
+}  // namespace quivendel

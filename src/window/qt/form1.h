@@ -1,0 +1,126 @@
+// The clock's one window on Qt: the picture above, the panel of settings
+// below, the menu on top. The widgets tell the form (ClockForm) what the
+// user did and carry out what it asks; the form holds the settings and the
+// four fields and decides what each refresh of the screen shows.
+//
+// The components carry the names of the form's design as their object
+// names (findChild<NumberField*>("se_grundzahl") finds the field):
+//   PaintBox1                   the picture
+//   Panel1                      the panel of settings along the bottom
+//   Label1, Label2, Label3      the captions "Grundzahl", "Stunden/Tag", "geogr.Länge"
+//   se_grundzahl, se_tagstunden, se_laenge
+//                               the number fields; each one's spin arrows are
+//                               the design's UpDown1, UpDown2 and UpDown3
+//   RadioButton1, RadioButton2, RadioButton3
+//                               "Weltzeit", "Sternzeit", "Ortszeit"
+//   MainMenu1                   the menu bar, with
+//   Datei1                      "Datei": Kopieren1, N1 (a separator), Ende1
+//   Einstellungen1              "Einstellungen": zweiteUhr1,
+//                               mathematischeRichtung1, Zeitbezeichnungen1
+//   Timer1                      asks for a picture at every refresh of the screen
+#pragma once
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QRadioButton>
+#include <QTimer>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "form/clock_form.h"
+#include "form/placement.h"
+#include "picture/canvas.h"
+#include "picture/clock_settings.h"
+#include "picture/qt/font_metrics.h"
+#include "picture/qt/kept_picture.h"
+#include "time/utc_clock.h"
+#include "window/qt/number_field.h"
+#include "window/qt/paint_box.h"
+
+namespace quivendel {
+
+struct TForm1Probe;  // the tests' look at the four fields
+
+class TForm1 final : public QMainWindow, private FormPlatform {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(std::shared_ptr<const UtcClock> clock = std::make_shared<SystemClock>(),
+                  QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // What the controls show, and putting a value into them.
+  ClockSettings Settings() const;
+  void ShowSettings(const ClockSettings& settings);
+
+  // Where the window is, and where it was left: it opens there if the title
+  // bar is then on a screen, and in the middle of its screen otherwise.
+  WindowPlace Place() const;
+  void RestorePlace(const WindowPlace& place);
+  // Shown the first time: at its place on a screen.
+  void setVisible(bool visible) override;
+
+  void FormActivate();
+  void PaintBox1Paint(TCanvas& canvas);
+  // The whole picture on any canvas, at the paint box's size.
+  void PaintBox1Paintwmf(TCanvas& canvas);
+  void kopieren1Click();
+  void Ende1Click();
+  // The menu's check items: each toggles its check mark.
+  void zweiteUhr1Click();
+  void mathematischeRichtung1Click();
+  void Zeitbezeichnungen1Click();
+
+ signals:
+  // A setting, or the window's place, may have changed.
+  void SettingsChanged();
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  friend struct TForm1Probe;
+
+  // What the form asks of the platform.
+  PaintBoxView PaintBox() const override;
+  bool OnScreen() const override;
+  double RefreshRate() const override;
+  std::chrono::nanoseconds Monotonic() const override;
+  ScreenSize Screen() const override;
+
+  void CreateComponents();
+  QWidget* CreatePanel();
+  void CreateMenu();
+  void CreateTimer();
+  void TellControlChanges();
+  void SizeToDesign();
+  void PlaceOnScreen();
+  void Timer1Timer();
+  void Carry(const FormActions& actions);
+  void ShowInControls(const ClockSettings& settings);
+  void ShowRedraw(const FormActions& actions);
+
+  // The components the window works with after creating them.
+  TPaintBox* PaintBox1 = nullptr;
+  QTimer* Timer1 = nullptr;
+  std::array<NumberField*, kNumberFields.size()> fields_{};           // as kNumberFields
+  std::array<QRadioButton*, kSecondDialModes.size()> modeButtons_{};  // by mode
+  QAction* zweiteUhr1 = nullptr;
+  QAction* mathematischeRichtung1 = nullptr;
+  QAction* Zeitbezeichnungen1 = nullptr;
+
+  const PreparedFontMetrics metrics_;
+  ClockForm form_;
+  // The bitmap the paint box shows, brought to the form's picture at each
+  // paint.
+  KeptPicture kept_;
+  QElapsedTimer sinceStart_;          // the monotonic clock
+  std::optional<QPoint> restoredAt_;  // the frame's top-left
+  bool placed_ = false;               // when first shown
+  bool placedInFrame_ = false;        // once the frame around it is known
+};
+
+}  // namespace quivendel

@@ -1,0 +1,74 @@
+// The clock's start: the application "Quivendel", its window Form1 with
+// the settings kept from the last run, the event loop until the window
+// closes, and the settings kept for the next run.
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "time/extended_precision.h"
+#include "window/qt/display_guard.h"
+#include "window/qt/form1.h"
+#include "window/qt/german_qt_texts.h"
+#include "window/qt/settings_keeper.h"
+#include "window/qt/settings_store.h"
+#ifdef QUIVENDEL_FRAME_COUNTER
+#include "window/qt/frame_counter.h"
+#endif
+
+namespace {
+
+void Say(const std::string& line) {
+  std::fprintf(stderr, "Quivendel: %s\n", line.c_str());
+}
+
+}  // namespace
+
+namespace quivendel {
+
+// The scalable icon, and for the small sizes of title bars and task bars
+// the design drawn for them.
+QIcon WindowIcon(const QString& scalable) {
+  QIcon icon(scalable);
+  for (const int side : {16, 24, 32, 48}) {
+    const QString small = QStringLiteral(":/icons/quivendel-%1.png").arg(side);
+    if (QFile::exists(small)) icon.addFile(small, QSize(side, side));
+  }
+  return icon;
+}
+
+}  // namespace quivendel
+
+int main(int argc, char* argv[]) {
+  quivendel::EnsureExtendedPrecision();
+  if (!quivendel::DisplayNamed()) quivendel::ExitForNoDisplay();
+  std::unique_ptr<QApplication> application;
+  {
+    const quivendel::DisplayGuard guard;
+    application = std::make_unique<QApplication>(argc, argv);
+  }
+  quivendel::InstallGermanQtTexts(*application);
+  QApplication::setOrganizationName(QStringLiteral("Quivendel"));
+  QApplication::setApplicationName(QStringLiteral("Quivendel"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Quivendel"));
+  // Lets the desktop match the window to its menu entry and icon.
+  QApplication::setDesktopFileName(QStringLiteral("de.quivendel.Quivendel"));
+  const QString icon = QStringLiteral(":/icons/quivendel.svg");
+  if (QFile::exists(icon)) QApplication::setWindowIcon(quivendel::WindowIcon(icon));
+  quivendel::SettingsStore store(quivendel::SettingsStore::UserFile());
+  const quivendel::SettingsStore::Reading kept = store.Read();
+  if (kept.Problem) Say(*kept.Problem);
+  quivendel::TForm1 Form1;
+  Form1.ShowSettings(kept.State.Settings);
+  if (kept.State.Place) Form1.RestorePlace(*kept.State.Place);
+  quivendel::SettingsKeeper keeper(Form1, store, kept.State, Say);
+#ifdef QUIVENDEL_FRAME_COUNTER
+  const quivendel::FrameCounter counter(*Form1.findChild<QWidget*>(QStringLiteral("PaintBox1")));
+#endif
+  Form1.show();
+  const int status = QApplication::exec();
+  keeper.WriteNow();
+  return status;
+}

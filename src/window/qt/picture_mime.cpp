@@ -1,0 +1,42 @@
+#include "window/qt/picture_mime.h"
+
+#include <QBuffer>
+
+#include "picture/canvas.h"
+
+namespace quivendel {
+namespace {
+
+// The PNG says how large the picture is: its device pixels over the
+// picture's physical size, whatever the device pixel ratio.
+QByteArray PngBytes(QImage image, CopySize size) {
+  image.setDotsPerMeterX(DotsPerMetre(image.width(), size.Width));
+  image.setDotsPerMeterY(DotsPerMetre(image.height(), size.Height));
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return png;
+}
+
+}  // namespace
+
+std::unique_ptr<QMimeData> PictureMimeData(const CopiedPicture& picture) {
+  auto data = std::make_unique<QMimeData>();
+  if (!picture.Bitmap.isNull() && picture.Size.Width > 0 && picture.Size.Height > 0) {
+    data->setData(QString::fromLatin1(kPngMimeType), PngBytes(picture.Bitmap, picture.Size));
+  }
+  data->setData(QString::fromLatin1(kSvgMimeType), picture.Svg);
+  if (!picture.Emf.isEmpty()) {
+    for (const char* type : kEmfMimeTypes) data->setData(QString::fromLatin1(type), picture.Emf);
+  }
+  return data;
+}
+
+bool ReplaceClipboard(QClipboard& clipboard, std::unique_ptr<QMimeData> data) {
+  const QMimeData* offered = data.get();
+  clipboard.setMimeData(data.release());  // the clipboard owns it from here on
+  return clipboard.mimeData() == offered;
+}
+
+}  // namespace quivendel

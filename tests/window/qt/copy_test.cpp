@@ -1,0 +1,303 @@
+// "Kopieren" offscreen: what lands on the clipboard, read back as the SVG
+// document, as that document drawn again, as the PNG's pixels and as the
+// enhanced metafile's records.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QTest>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "emf_reader.h"
+#include "form/copy_frame.h"
+#include "form1_probe.h"
+#include "hub_pixels.h"
+#include "picture/clock_picture.h"
+#include "recording_canvas.h"
+#include "stepping_clock.h"
+#include "test_picture.h"
+#include "time/utc_clock.h"
+#include "window/qt/form1.h"
+#include "window/qt/picture_mime.h"
+#include "window_test_classes.h"
+
+namespace quivendel {
+namespace {
+
+using namespace std::chrono;
+
+// 15 January 2024, 12:00 in Berlin.
+constexpr Instant kWinterNoon = sys_days{2024y / January / 15} + 11h;
+
+const QString kSvg = QStringLiteral("image/svg+xml");
+const QString kPng = QStringLiteral("image/png");
+
+const QMimeData& Clipboard() {
+  return *QGuiApplication::clipboard()->mimeData();
+}
+
+QByteArray CopiedSvg() {
+  return Clipboard().data(kSvg);
+}
+
+QImage CopiedPng() {
+  return QImage::fromData(Clipboard().data(kPng), "PNG");
+}
+
+// The SVG document drawn by Qt's own SVG renderer at its view box size.
+QImage DrawnSvg(const QByteArray& svg, QSize size) {
+  QSvgRenderer renderer(svg);
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  return image;
+}
+
+// The width or height of the SVG document, in millimetres.
+double SvgMillimetres(const QByteArray& svg, const char* side) {
+  const QRegularExpression length(
+      QStringLiteral(R"(<svg[^>]* %1="([0-9.]+)mm")").arg(QLatin1String(side)));
+  const QRegularExpressionMatch match = length.match(QString::fromUtf8(svg));
+  return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
+
+bool HasText(const QByteArray& svg, const char* text) {
+  return svg.contains(QByteArray(">") + text + "<");
+}
+
+std::string CopiedEmf() {
+  return Clipboard().data(QString::fromLatin1(kEmfMimeTypes[0])).toStdString();
+}
+
+std::vector<CanvasOp> EmfOps(OpKind kind) {
+  std::vector<CanvasOp> ops;
+  for (const CanvasOp& op : ReadEmf(CopiedEmf()).Ops) {
+    if (op.Kind == kind) ops.push_back(op);
+  }
+  return ops;
+}
+
+bool EmfHasText(const char* text) {
+  for (const CanvasOp& op : EmfOps(OpKind::Text)) {
+    if (op.Text == text) return true;
+  }
+  return false;
+}
+
+// The window's picture at its defaults, written down by the recording
+// canvas, with the copy's own background first.
+std::vector<CanvasOp> DefaultPicture(Instant instant) {
+  TestPicture picture{{}, {}, instant};
+  RecordingCanvas canvas;
+  canvas.SetBrushColor(clWhite);
+  canvas.Rectangle(-1, -1, picture.Frame.Width + 2, picture.Frame.Height + 2);
+  canvas.SetBrushStyle(TBrushStyle::bsClear);
+  picture.Paint(canvas);
+  return canvas.Ops();
+}
+
+// Texts without their places: the copy measures them with the bitmap's
+// fonts, the recording canvas with its own fixed widths.
+std::vector<std::string> WithoutTextPlaces(std::vector<CanvasOp> ops) {
+  for (CanvasOp& op : ops) {
+    if (op.Kind == OpKind::Text) op.P1 = op.P2 = {};
+  }
+  return RecordedOps(ops);
+}
+
+}  // namespace
+
+class CopyTest : public QObject {
+  Q_OBJECT
+
+  std::shared_ptr<SteppingClock> clock_;
+  std::unique_ptr<TForm1> form_;
+
+ private slots:
+  void init() {
+    clock_ = std::make_shared<SteppingClock>(kWinterNoon);
+    form_ = std::make_unique<TForm1>(clock_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+
+  void cleanup() { form_.reset(); }
+
+  // SVG and PNG together, and nothing of what was there before.
+  void replacesTheClipboardWithSvgAndPng() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    form_->kopieren1Click();
+    QVERIFY(Clipboard().hasFormat(kSvg));
+    QVERIFY(Clipboard().hasFormat(kPng));
+    QVERIFY(!Clipboard().hasText());
+    const QByteArray svg = CopiedSvg();
+    QVERIFY(svg.contains(R"(viewBox="0 0 940 495")"));
+    QVERIFY(QRegularExpression(R"(<svg[^>]* width="[0-9.]+mm" height="[0-9.]+mm")")
+                .match(QString::fromUtf8(svg))
+                .hasMatch());
+    QCOMPARE(CopiedPng().size(), QSize(940, 495));
+    for (const char* type : kEmfMimeTypes) {
+      QCOMPARE(Clipboard().data(QString::fromLatin1(type)).toStdString(), CopiedEmf());
+    }
+  }
+
+  // The metafile holds the picture's operations after the copy's
+  // background, framed at the screen's millimetres per pixel.
+  void theMetafileHoldsThePictureFramedByTheScreen() {
+    form_->kopieren1Click();
+    const EmfPicture emf = ReadEmf(CopiedEmf());
+    QCOMPARE(emf.Errors, std::vector<std::string>{});
+    QCOMPARE(WithoutTextPlaces(emf.Ops), WithoutTextPlaces(DefaultPicture(kWinterNoon)));
+    const QScreen& screen = *form_->screen();
+    const auto width = HundredthsOfMm(940, {screen.size().width(), screen.physicalSize().width()});
+    const auto height =
+        HundredthsOfMm(495, {screen.size().height(), screen.physicalSize().height()});
+    QVERIFY(width && height);
+    QCOMPARE(emf.Header.Frame.Right, *width);
+    QCOMPARE(emf.Header.Frame.Bottom, *height);
+  }
+
+  void twoDialsInBothForms() {
+    form_->kopieren1Click();
+    const QImage png = CopiedPng();
+    const QImage drawn = DrawnSvg(CopiedSvg(), {940, 495});
+    for (const QImage& picture : {png, drawn}) {
+      QVERIFY(HasHub(picture, 235, 247));
+      QVERIFY(HasHub(picture, 705, 247));
+      QCOMPARE(picture.pixelColor(3, 3), QColor(Qt::white));
+      QCOMPARE(picture.pixelColor(470, 247), QColor(Qt::white));
+    }
+  }
+
+  void withTheSecondDialHiddenItHoldsOneDial() {
+    Part<QAction>(*form_, "zweiteUhr1")->trigger();
+    QTRY_COMPARE(Part<QWidget>(*form_, "PaintBox1")->width(), 472);
+    form_->kopieren1Click();
+    QVERIFY(CopiedSvg().contains(R"(viewBox="0 0 472 495")"));
+    const QImage png = CopiedPng();
+    QCOMPARE(png.size(), QSize(472, 495));
+    const QImage drawn = DrawnSvg(CopiedSvg(), {472, 495});
+    for (const QImage& picture : {png, drawn}) {
+      QVERIFY(HasHub(picture, 236, 247));
+      QVERIFY(!HasHub(picture, 118, 247));
+      QVERIFY(!HasHub(picture, 354, 247));
+    }
+    QVERIFY(HasText(CopiedSvg(), "MMEZ"));
+    QVERIFY(!HasText(CopiedSvg(), "MWZ"));
+    QCOMPARE(EmfOps(OpKind::Ellipse).size(), std::size_t{2});  // one face, one hub
+    QCOMPARE(EmfOps(OpKind::Ellipse)[1].P1, (TPoint{236 - 7, 247 - 7}));
+    QVERIFY(EmfHasText("MMEZ"));
+    QVERIFY(!EmfHasText("MWZ"));
+  }
+
+  void withoutZeitbezeichnungenItHasNoLabels() {
+    form_->kopieren1Click();
+    QVERIFY(HasText(CopiedSvg(), "MMEZ"));
+    QVERIFY(HasText(CopiedSvg(), "MWZ"));
+    Part<QAction>(*form_, "Zeitbezeichnungen1")->trigger();
+    form_->kopieren1Click();
+    QVERIFY(!HasText(CopiedSvg(), "MMEZ"));
+    QVERIFY(!HasText(CopiedSvg(), "MWZ"));
+    QVERIFY(HasText(CopiedSvg(), "50:00:00"));
+    QVERIFY(!EmfHasText("MMEZ"));
+    QVERIFY(!EmfHasText("MWZ"));
+    QVERIFY(EmfHasText("50:00:00"));
+  }
+
+  // The copy is a picture like any other: it corrects the fields itself,
+  // before any tick could.
+  void correctsTheFieldsLikeAnyPicture() {
+    Part<QRadioButton>(*form_, "RadioButton2")->setChecked(true);
+    const auto text = [this](const char* name) {
+      return Part<NumberField>(*form_, name)->lineEdit();
+    };
+    text("se_grundzahl")->setText(QStringLiteral("250"));
+    text("se_tagstunden")->setText(QStringLiteral("0"));
+    text("se_laenge")->setText(QStringLiteral("abc"));
+    form_->kopieren1Click();
+    QCOMPARE(text("se_grundzahl")->text(), QStringLiteral("200"));
+    QCOMPARE(text("se_tagstunden")->text(), QStringLiteral("1"));
+    QCOMPARE(text("se_laenge")->text(), QStringLiteral("0"));
+    QCOMPARE(TForm1Probe::LastReport(*form_).Second->Label, std::string("MSZ"));
+  }
+
+  // SVG, EMF and PNG show one instant, read once, even from a clock that moves an
+  // hour at every reading: the PNG is the screen's picture of that instant,
+  // pixel for pixel, and the SVG names its time.
+  void svgAndPngShowTheSameInstant() {
+    const Instant copied = kWinterNoon + 3h;  // 15:00 MEZ, 62:50:00
+    clock_->Set(copied);
+    clock_->StepBy(1h);
+    const int readsBefore = clock_->Reads();
+    form_->kopieren1Click();
+    QCOMPARE(clock_->Reads(), readsBefore + 1);
+    clock_->StepBy(0h);
+    clock_->Set(copied);
+    QTRY_VERIFY(TForm1Probe::PictureInstant(*form_) == copied);
+    const QImage screen =
+        Part<QWidget>(*form_, "PaintBox1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(CopiedPng().convertToFormat(QImage::Format_RGB32), screen);
+    QVERIFY(HasText(CopiedSvg(), "15:00:00"));
+    QVERIFY(HasText(CopiedSvg(), "62:50:00"));
+    QVERIFY(HasText(CopiedSvg(), "14:00:00"));  // world time
+    QVERIFY(EmfHasText("15:00:00"));
+    QVERIFY(EmfHasText("62:50:00"));
+    QVERIFY(EmfHasText("14:00:00"));
+  }
+
+  // Both flavours are as large as the paint box on the screen, the PNG at
+  // every device pixel ratio (run again at ratio 2), and the PNG comes
+  // first.
+  void theFlavoursStateOneSize() {
+    form_->kopieren1Click();
+    QCOMPARE(Clipboard().formats().value(0), kPng);
+    const QScreen& screen = *form_->screen();
+    const QSize box = Part<QWidget>(*form_, "PaintBox1")->size();
+    const double ratio = form_->devicePixelRatioF();
+    const QImage png = CopiedPng();
+    QCOMPARE(png.size(), box * ratio);
+    // Logical pixels times the screen's millimetres per logical pixel.
+    const double expectedWidth =
+        box.width() * screen.physicalSize().width() / screen.size().width();
+    const double expectedHeight =
+        box.height() * screen.physicalSize().height() / screen.size().height();
+    const double svgWidth = SvgMillimetres(CopiedSvg(), "width");
+    const double svgHeight = SvgMillimetres(CopiedSvg(), "height");
+    const double pngWidth = png.width() * 1000.0 / png.dotsPerMeterX();
+    const double pngHeight = png.height() * 1000.0 / png.dotsPerMeterY();
+    qInfo("ratio %g: screen %gx%g mm over %dx%d; SVG %gx%g mm, PNG %gx%g mm", ratio,
+          screen.physicalSize().width(), screen.physicalSize().height(), screen.size().width(),
+          screen.size().height(), svgWidth, svgHeight, pngWidth, pngHeight);
+    // The SVG in whole hundredths; the PNG in whole dots per metre.
+    QVERIFY(std::abs(svgWidth - expectedWidth) <= 0.005);
+    QVERIFY(std::abs(svgHeight - expectedHeight) <= 0.005);
+    constexpr double kDotRounding = 0.05;
+    QVERIFY(std::abs(pngWidth - svgWidth) <= kDotRounding);
+    QVERIFY(std::abs(pngHeight - svgHeight) <= kDotRounding);
+  }
+
+  // The menu item and Strg+C reach the same command.
+  void theMenuItemCopies() {
+    QGuiApplication::clipboard()->clear();
+    Part<QAction>(*form_, "Kopieren1")->trigger();
+    QVERIFY(Clipboard().hasFormat(kSvg));
+  }
+};
+
+std::unique_ptr<QObject> MakeCopyTest() {
+  return std::make_unique<CopyTest>();
+}
+
+}  // namespace quivendel
+
+#include "copy_test.moc"

@@ -1,0 +1,92 @@
+// Why no window opened: the one German line for a start without a display
+// that Qt can open.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "window/qt/display_failure.h"
+
+namespace quivendel {
+namespace {
+
+// Qt 6.4's words, as it writes them while it tries the displays.
+const char* const kNoWaylandPlugin = R"(Could not find the Qt platform plugin "wayland" in "")";
+const char* const kNoXcbPlugin = R"(Could not find the Qt platform plugin "xcb" in "")";
+const char* const kXcbNotLoaded =
+    R"(Could not load the Qt platform plugin "xcb" in "" even though it was found.)";
+const char* const kWaylandNotLoaded =
+    R"(Could not load the Qt platform plugin "wayland" in "" even though it was found.)";
+const char* const kNoXServer = "could not connect to display :0";
+const char* const kNoCompositor = "Failed to create wl_display (No such file or directory)";
+const char* const kGiveUp =
+    "This application failed to start because no Qt platform plugin could be initialized. "
+    "Reinstalling the application may fix this problem.";
+
+// Columns: name; displays named; Qt's messages; parts the line must have
+// (none: the plain "no display" line); parts it must not have.
+struct FailureCase {
+  const char* Name;
+  NamedDisplays Named;
+  std::vector<std::string> Messages;
+  std::vector<std::string> Has;
+  std::vector<std::string> HasNot;
+};
+
+const FailureCase kFailures[] = {
+    {"WaylandWithoutItsPlugin",
+     {"", "wayland-0"},
+     {kNoWaylandPlugin, "could not connect to display ", kXcbNotLoaded, kGiveUp},
+     {"Anzeige „wayland-0“ (Wayland)", "Plattform-Plugin „wayland“ nicht", "Paket qt6-wayland",
+      std::string("Qt meldet: ") + kNoWaylandPlugin},
+     {"Keine Anzeige gefunden", "X11", "Reinstalling"}},
+    {"X11WithoutItsPlugin",
+     {":0", ""},
+     {kNoXcbPlugin, kGiveUp},
+     {"Anzeige „:0“ (X11)", "Plattform-Plugin „xcb“ nicht", "Paket qt6-qpa-plugins"},
+     {"Keine Anzeige gefunden", "Wayland"}},
+    {"BothNamedWaylandPluginMissingXServerGone",
+     {":0", "wayland-0"},
+     {kNoWaylandPlugin, kNoXServer, kXcbNotLoaded, kGiveUp},
+     {"Anzeige „wayland-0“ (Wayland): Qt findet", "Anzeige „:0“ (X11) antwortet nicht"},
+     {"Keine Anzeige gefunden"}},
+    {"X11PluginThatDoesNotLoad",
+     {":0", ""},
+     {"xcb-cursor0 or libxcb-cursor0 is needed to load the Qt xcb platform plugin.", kXcbNotLoaded,
+      kGiveUp},
+     {"Anzeige „:0“ (X11): Qt kann das Plattform-Plugin „xcb“ nicht laden", "libxcb-cursor0"},
+     {"Keine Anzeige gefunden"}},
+    {"NoXServerBehindDisplay", {":1999", ""}, {kNoXServer, kXcbNotLoaded, kGiveUp}, {}, {}},
+    {"NoCompositorNoXServer",
+     {":0", "wayland-0"},
+     {kNoCompositor, kWaylandNotLoaded, kNoXServer, kXcbNotLoaded, kGiveUp},
+     {},
+     {}},
+    // Only Wayland was asked for (QT_QPA_PLATFORM=wayland): X11 was not tried.
+    {"OnlyWaylandTried",
+     {":0", "wayland-0"},
+     {kNoWaylandPlugin, kGiveUp},
+     {"Anzeige „wayland-0“ (Wayland)"},
+     {"X11", "Keine Anzeige gefunden"}},
+};
+
+class DisplayFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(DisplayFailure, NamesTheDisplayAndQtsReasonOrSaysNoneWasFound) {
+  const FailureCase& c = GetParam();
+  const std::string line = DisplayFailureMessage(c.Named, c.Messages);
+  EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+  if (c.Has.empty()) {
+    EXPECT_EQ(line, kNoDisplayMessage);
+    return;
+  }
+  EXPECT_EQ(line.rfind("Quivendel: ", 0), 0u) << line;
+  for (const std::string& part : c.Has) EXPECT_NE(line.find(part), std::string::npos) << part;
+  for (const std::string& part : c.HasNot) EXPECT_EQ(line.find(part), std::string::npos) << part;
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, DisplayFailure, testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace quivendel

@@ -1,0 +1,125 @@
+// The window's settings kept in a file while it runs: written a short
+// while after they change, once for a burst of changes, never for pictures
+// alone, at once when the program ends, and a failure said once.
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "form1_probe.h"
+#include "time/utc_clock.h"
+#include "window/qt/form1.h"
+#include "window/qt/settings_keeper.h"
+#include "window/qt/settings_store.h"
+#include "window_test_classes.h"
+
+namespace quivendel {
+
+class SettingsKeeperTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> folder_;
+  QString path_;
+  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<SettingsStore> store_;
+  std::unique_ptr<SettingsKeeper> keeper_;
+  std::vector<std::string> said_;
+
+  // The window as the program starts it, with its file at `path`.
+  void Start(const QString& path) {
+    path_ = path;
+    store_ = std::make_unique<SettingsStore>(path_);
+    const SettingsStore::Reading kept = store_->Read();
+    // 15 January 2024, 12:00 in Central European Time.
+    form_ = std::make_unique<TForm1>(std::make_shared<FixedClock>(
+        std::chrono::sys_days{std::chrono::year{2024} / std::chrono::January / 15} +
+        std::chrono::hours{11}));
+    keeper_ = std::make_unique<SettingsKeeper>(
+        *form_, *store_, kept.State, [this](const std::string& line) { said_.push_back(line); });
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+
+  // The window is placed once it is shown; that is written, and then the
+  // file is taken away.
+  void StartAndSettle() {
+    Start(folder_->filePath(QStringLiteral("Quivendel/Quivendel.conf")));
+    QTRY_VERIFY(QFile::exists(path_));
+    QTest::qWait(2 * int(SettingsKeeper::kDelay.count()));
+    QVERIFY(QFile::remove(path_));
+  }
+
+  QString Kept(const char* key) const {
+    return QSettings(path_, QSettings::NativeFormat).value(QString::fromLatin1(key)).toString();
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    said_.clear();
+  }
+
+  void cleanup() {
+    keeper_.reset();
+    form_.reset();
+    store_.reset();
+    folder_.reset();
+  }
+
+  // A second of pictures changes nothing, so nothing is written.
+  void picturesAloneWriteNothing() {
+    StartAndSettle();
+    QTest::qWait(1000);
+    QVERIFY(!QFile::exists(path_));
+  }
+
+  // Three changes in a row: nothing at once, then all of them together.
+  void aBurstOfChangesIsWrittenOnceAfterAShortWhile() {
+    StartAndSettle();
+    Part<QAction>(*form_, "Zeitbezeichnungen1")->trigger();
+    Part<QRadioButton>(*form_, "RadioButton2")->click();
+    Part<NumberField>(*form_, "se_laenge")->lineEdit()->setText(QStringLiteral("-75"));
+    QVERIFY(!QFile::exists(path_));
+    QTRY_VERIFY(QFile::exists(path_));
+    QCOMPARE(Kept("Uhr/Zeitbezeichnungen"), QStringLiteral("false"));
+    QCOMPARE(Kept("Uhr/Anzeige"), QStringLiteral("sternzeit"));
+    QCOMPARE(Kept("Uhr/Laenge"), QStringLiteral("-75"));
+    QCOMPARE(Kept("Fenster/Breite"), QString::number(form_->width()));
+  }
+
+  // When the program ends, the last change is written without waiting.
+  void theEndWritesAtOnce() {
+    StartAndSettle();
+    Part<QAction>(*form_, "mathematischeRichtung1")->trigger();
+    keeper_->WriteNow();
+    QCOMPARE(Kept("Uhr/MathematischeRichtung"), QStringLiteral("false"));
+  }
+
+  // A file where the folder should be: said once, however much changes.
+  void aFailedWriteIsSaidOnce() {
+    QFile blocker(folder_->filePath(QStringLiteral("Quivendel")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Start(folder_->filePath(QStringLiteral("Quivendel/Quivendel.conf")));
+    QTRY_COMPARE(said_.size(), std::size_t{1});
+    Part<QAction>(*form_, "Zeitbezeichnungen1")->trigger();
+    keeper_->WriteNow();
+    Part<QAction>(*form_, "Zeitbezeichnungen1")->trigger();
+    keeper_->WriteNow();
+    QCOMPARE(said_.size(), std::size_t{1});
+  }
+};
+
+std::unique_ptr<QObject> MakeSettingsKeeperTest() {
+  return std::make_unique<SettingsKeeperTest>();
+}
+
+}  // namespace quivendel
+
+#include "settings_keeper_test.moc"

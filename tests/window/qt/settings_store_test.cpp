@@ -1,0 +1,352 @@
+// The kept settings without a window: how the state becomes keys and texts
+// and back, and the settings file as QSettings reads and writes it, good
+// and bad.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "form/kept_settings.h"
+#include "support/named_case.h"
+#include "window/qt/settings_store.h"
+
+namespace quivendel {
+namespace {
+
+// --- Keys and texts ----------------------------------------------------
+
+using Texts = std::map<std::string, std::string, std::less<>>;
+
+Texts TextsOf(const KeptState& state) {
+  Texts texts;
+  for (const KeptText& kept : KeptTexts(state)) texts[kept.Key] = kept.Text;
+  return texts;
+}
+
+ReadBack ReadFrom(const Texts& texts) {
+  return ReadKeptTexts([&texts](std::string_view key) -> std::optional<std::string> {
+    const auto found = texts.find(key);
+    if (found == texts.end()) return std::nullopt;
+    return found->second;
+  });
+}
+
+KeptState Changed() {
+  KeptState state;
+  state.Settings.Grundzahl = "60";
+  state.Settings.Tagstunden = "24";
+  state.Settings.Laenge = "-75";
+  state.Settings.Mode = SecondDialMode::Ortszeit;
+  state.Settings.SecondDialShown = false;
+  state.Settings.CounterClockwise = false;
+  state.Settings.LabelsShown = false;
+  state.Place = WindowPlace{-1200, -3, 472, 300};
+  return state;
+}
+
+// The file's keys are what a user's file holds from earlier versions: a
+// renamed key would lose everybody's settings.
+TEST(KeptTexts, TheStartStateAsTheFileHoldsIt) {
+  KeptState start;
+  start.Place = WindowPlace{170, 234, 940, 555};
+  const Texts expected = {
+      {"Uhr/Grundzahl", "100"},
+      {"Uhr/StundenTag", "100"},
+      {"Uhr/Laenge", "13"},
+      {"Uhr/Anzeige", "weltzeit"},
+      {"Uhr/ZweiteUhr", "true"},
+      {"Uhr/MathematischeRichtung", "true"},
+      {"Uhr/Zeitbezeichnungen", "true"},
+      {"Fenster/X", "170"},
+      {"Fenster/Y", "234"},
+      {"Fenster/Breite", "940"},
+      {"Fenster/Hoehe", "555"},
+  };
+  EXPECT_EQ(TextsOf(start), expected);
+}
+
+TEST(KeptTexts, EveryStateReadsBackAsItWas) {
+  for (const SecondDialModeNames& mode : kSecondDialModes) {
+    KeptState state = Changed();
+    state.Settings.Mode = mode.Mode;
+    const ReadBack back = ReadFrom(TextsOf(state));
+    EXPECT_EQ(back.State, state) << mode.Word;
+    EXPECT_TRUE(back.Unusable.empty());
+  }
+  const ReadBack start = ReadFrom(TextsOf(KeptState{}));
+  EXPECT_EQ(start.State, KeptState{});
+}
+
+// A field left as typed ("-" in Weltzeit, where nothing corrects it) is
+// written as a picture would correct it, so that it passes when read.
+TEST(KeptTexts, FieldsAreWrittenCorrected) {
+  KeptState state;
+  state.Settings.Grundzahl = "250";
+  state.Settings.Tagstunden = "";
+  state.Settings.Laenge = "-";
+  const ReadBack back = ReadFrom(TextsOf(state));
+  EXPECT_TRUE(back.Unusable.empty());
+  EXPECT_EQ(back.State.Settings, Corrected(state.Settings));
+  EXPECT_EQ(back.State.Settings.Laenge, "0");
+}
+
+TEST(KeptTexts, APlaceBeyondX11sRangeIsWrittenWithinIt) {
+  KeptState state;
+  state.Place = WindowPlace{40000, -40000, 100000, 0};
+  const ReadBack back = ReadFrom(TextsOf(state));
+  EXPECT_TRUE(back.Unusable.empty());
+  EXPECT_EQ(back.State.Place, (WindowPlace{32767, -32768, 32767, 1}));
+}
+
+// Columns: the key given a bad text; the text; what the state holds then
+// (the start value for that key, the rest as written).
+struct UnusableCase {
+  const char* Name;
+  const char* key;
+  const char* text;
+};
+
+class UnusableText : public testing::TestWithParam<UnusableCase> {};
+
+TEST_P(UnusableText, GivesTheStartValueAndIsNamed) {
+  const UnusableCase& c = GetParam();
+  Texts texts = TextsOf(Changed());
+  texts[c.key] = c.text;
+  const ReadBack back = ReadFrom(texts);
+  EXPECT_EQ(back.Unusable, std::vector<std::string>{std::string(c.key) + " „" + c.text + "“"});
+  // Only what the key holds falls back to its start value.
+  Texts expected = TextsOf(Changed());
+  const Texts start = TextsOf(KeptState{});
+  if (std::string_view(c.key).starts_with("Fenster/")) {
+    for (auto it = expected.begin(); it != expected.end();) {
+      it = it->first.starts_with("Fenster/") ? expected.erase(it) : std::next(it);
+    }
+  } else {
+    expected[c.key] = start.at(c.key);
+  }
+  EXPECT_EQ(TextsOf(back.State), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UnusableText,
+    testing::Values(UnusableCase{"Letters", "Uhr/Grundzahl", "abc"},
+                    UnusableCase{"AboveTheRange", "Uhr/Grundzahl", "250"},
+                    UnusableCase{"LeadingZero", "Uhr/StundenTag", "024"},
+                    UnusableCase{"LeadingSpace", "Uhr/StundenTag", " 24"},
+                    UnusableCase{"Empty", "Uhr/Laenge", ""},
+                    UnusableCase{"LoneMinus", "Uhr/Laenge", "-"},
+                    UnusableCase{"Hex", "Uhr/Laenge", "$10"},
+                    UnusableCase{"ModeCaption", "Uhr/Anzeige", "Weltzeit"},
+                    UnusableCase{"ModeUnknown", "Uhr/Anzeige", "utc"},
+                    UnusableCase{"ItemGerman", "Uhr/ZweiteUhr", "ja"},
+                    UnusableCase{"ItemNumber", "Uhr/MathematischeRichtung", "1"},
+                    UnusableCase{"ItemCapitals", "Uhr/Zeitbezeichnungen", "TRUE"},
+                    UnusableCase{"PlaceFraction", "Fenster/X", "12.5"},
+                    UnusableCase{"PlaceNoWidth", "Fenster/Breite", "0"},
+                    UnusableCase{"PlaceBeyondX11", "Fenster/Hoehe", "40000"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A file of an earlier run, or a hand-written one, without some keys.
+TEST(KeptTexts, MissingKeysGiveTheStartValuesSilently) {
+  const ReadBack nothing = ReadFrom({});
+  EXPECT_EQ(nothing.State, KeptState{});
+  EXPECT_TRUE(nothing.Unusable.empty());
+  const ReadBack some = ReadFrom({{"Uhr/Grundzahl", "60"}, {"Fenster/X", "10"}});
+  KeptState expected;
+  expected.Settings.Grundzahl = "60";
+  EXPECT_EQ(some.State, expected);  // no place without all four numbers
+  EXPECT_TRUE(some.Unusable.empty());
+}
+
+// --- The settings file ---------------------------------------------------
+
+class SettingsFile : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+
+  QString PathOf(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+
+  static void Put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  }
+
+  static QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(SettingsFile, WhatIsWrittenIsReadInTheNextRun) {
+  const QString path = PathOf("Quivendel/Quivendel.conf");  // the folder is made too
+  SettingsStore first(path);
+  EXPECT_EQ(first.Read().State, KeptState{});
+  EXPECT_EQ(first.Read().Problem, std::nullopt);
+  EXPECT_EQ(first.Write(Changed()), std::nullopt);
+
+  SettingsStore next(path);
+  const SettingsStore::Reading reading = next.Read();
+  EXPECT_EQ(reading.Problem, std::nullopt);
+  EXPECT_EQ(reading.State, Changed());
+  EXPECT_TRUE(Bytes(path).contains("[Uhr]\nAnzeige=ortszeit\n"));
+  EXPECT_TRUE(Bytes(path).contains("Laenge=-75\n"));
+}
+
+// Keys of another version are kept as they are.
+TEST_F(SettingsFile, KeysItDoesNotKnowAreKept) {
+  const QString path = PathOf("Quivendel.conf");
+  Put(path, "[Uhr]\nGrundzahl=60\nFarbe=blau\n[Anderes]\nx=1\n");
+  SettingsStore store(path);
+  EXPECT_EQ(store.Read().Problem, std::nullopt);
+  EXPECT_EQ(store.Write(Changed()), std::nullopt);
+  const QSettings written(path, QSettings::NativeFormat);
+  EXPECT_EQ(written.value(QStringLiteral("Uhr/Farbe")).toString(), QStringLiteral("blau"));
+  EXPECT_EQ(written.value(QStringLiteral("Anderes/x")).toString(), QStringLiteral("1"));
+  EXPECT_EQ(written.value(QStringLiteral("Uhr/Grundzahl")).toString(), QStringLiteral("60"));
+}
+
+// Columns: the file's bytes; a part of the German line the start prints.
+struct BadFileCase {
+  const char* Name;
+  QByteArray bytes;
+  const char* says;
+};
+
+class BadFile : public SettingsFile, public testing::WithParamInterface<BadFileCase> {};
+
+// The start values (for what could not be used), one German line, and the
+// file left as it was however often the window asks to write.
+TEST_P(BadFile, StartsWithTheStartValuesAndLeavesTheFileAlone) {
+  const QString path = PathOf("Quivendel.conf");
+  Put(path, GetParam().bytes);
+  SettingsStore store(path);
+  const SettingsStore::Reading reading = store.Read();
+  ASSERT_TRUE(reading.Problem.has_value());
+  EXPECT_NE(reading.Problem->find(GetParam().says), std::string::npos) << *reading.Problem;
+  EXPECT_NE(reading.Problem->find(path.toStdString()), std::string::npos);
+  EXPECT_EQ(reading.Problem->find('\n'), std::string::npos);
+  EXPECT_EQ(reading.State.Settings.Mode, SecondDialMode::Weltzeit);
+  EXPECT_EQ(reading.State.Place, std::nullopt);
+  EXPECT_EQ(store.Write(Changed()), std::nullopt);
+  EXPECT_EQ(store.Write(KeptState{}), std::nullopt);
+  EXPECT_EQ(Bytes(path), GetParam().bytes);
+}
+
+QByteArray Binary() {
+  QByteArray bytes;
+  for (int i = 0; i < 3000; ++i) bytes.append(static_cast<char>((i * 7919) % 256));
+  return bytes;
+}
+
+QByteArray Huge() {
+  QByteArray bytes = "[Uhr]\nGrundzahl=60\n";
+  while (bytes.size() <= 64 * 1024) bytes += "Kommentar=" + QByteArray(100, 'x') + "\n";
+  return bytes;
+}
+
+const QByteArray kGood =
+    "[Fenster]\nBreite=700\nHoehe=400\nX=10\nY=20\n\n[Uhr]\nAnzeige=sternzeit\nGrundzahl=60\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadFile,
+    testing::Values(
+        BadFileCase{"Binary", Binary(), "beschädigt"},
+        BadFileCase{"NotUtf8", "[Uhr]\nLaenge=\xff\xfe\n", "beschädigt"},
+        BadFileCase{"NotAnIniFile", "Grundzahl sechzig\nAnzeige Sternzeit\n",
+                    "beschädigt (Zeile 1"},
+        BadFileCase{"TruncatedInAKey", kGood.left(kGood.size() - 7), "beschädigt (Zeile 9"},
+        BadFileCase{"TruncatedInAGroup", kGood.left(38) + "\n[Uh", "beschädigt"},
+        BadFileCase{"QtCannotLoadTheValue",
+                    "[Uhr]\nGrundzahl=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x1cQ)\n", "beschädigt"},
+        BadFileCase{"Huge", Huge(), "zu groß"},
+        BadFileCase{"UnusableValues", "[Uhr]\nAnzeige=utc\nGrundzahl=60\nZweiteUhr=ja\n",
+                    "sind unbrauchbar: Uhr/Anzeige „utc“, Uhr/ZweiteUhr „ja“"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The good values of a file are still used beside the unusable ones.
+TEST_F(SettingsFile, GoodValuesBesideUnusableOnesAreUsed) {
+  const QString path = PathOf("Quivendel.conf");
+  Put(path, "[Uhr]\nAnzeige=utc\nGrundzahl=60\n");
+  SettingsStore store(path);
+  EXPECT_EQ(store.Read().State.Settings.Grundzahl, "60");
+}
+
+// Root reads any file, so the read is made to fail by what lies there.
+TEST_F(SettingsFile, WhatCannotBeReadIsNotWrittenOver) {
+  const QString path = PathOf("Quivendel.conf");
+  ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("Quivendel.conf")));
+  SettingsStore store(path);
+  const SettingsStore::Reading reading = store.Read();
+  ASSERT_TRUE(reading.Problem.has_value());
+  EXPECT_NE(reading.Problem->find("kann nicht gelesen werden"), std::string::npos);
+  EXPECT_EQ(reading.State, KeptState{});
+  EXPECT_EQ(store.Write(Changed()), std::nullopt);
+  EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+// A pipe where the file should be would block a reader for ever: it is not
+// opened at all.
+TEST_F(SettingsFile, APipeIsNotWaitedFor) {
+  const QString path = PathOf("Quivendel.conf");
+  ASSERT_EQ(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+  SettingsStore store(path);
+  const SettingsStore::Reading reading = store.Read();
+  ASSERT_TRUE(reading.Problem.has_value());
+  EXPECT_NE(reading.Problem->find("keine gewöhnliche Datei"), std::string::npos);
+  EXPECT_EQ(store.Write(Changed()), std::nullopt);
+  EXPECT_FALSE(QFileInfo(path).isFile());
+}
+
+// Another program spoils the file while the clock runs: it is not written
+// over, and the clock says so once.
+TEST_F(SettingsFile, AFileSpoiltWhileRunningIsNotWrittenOver) {
+  const QString path = PathOf("Quivendel.conf");
+  Put(path, kGood);
+  SettingsStore store(path);
+  EXPECT_EQ(store.Read().Problem, std::nullopt);
+  Put(path, "nicht mehr\n");
+  const std::optional<std::string> said = store.Write(Changed());
+  ASSERT_TRUE(said.has_value());
+  EXPECT_NE(said->find("bleibt unverändert"), std::string::npos) << *said;
+  EXPECT_EQ(store.Write(Changed()), std::nullopt);
+  EXPECT_EQ(Bytes(path), "nicht mehr\n");
+}
+
+// Where no file can be made (a file stands where its folder should be),
+// the first write says so and the others are quiet.
+TEST_F(SettingsFile, AFileThatCannotBeWrittenIsSaidOnce) {
+  Put(PathOf("Quivendel"), "kein Ordner");
+  SettingsStore store(PathOf("Quivendel/Quivendel.conf"));
+  EXPECT_EQ(store.Read().Problem, std::nullopt);
+  const std::optional<std::string> said = store.Write(Changed());
+  ASSERT_TRUE(said.has_value());
+  EXPECT_NE(said->find("können nicht in"), std::string::npos) << *said;
+  EXPECT_EQ(store.Write(KeptState{}), std::nullopt);
+  EXPECT_EQ(Bytes(PathOf("Quivendel")), "kein Ordner");
+}
+
+// The user's file is QSettings' own for the organisation and application.
+TEST_F(SettingsFile, TheUsersFileIsQSettingsNativeOne) {
+  const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", folder_.path().toUtf8());
+  const QSettings native(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quivendel"),
+                         QStringLiteral("Quivendel"));
+  EXPECT_EQ(SettingsStore::UserFile(), native.fileName());
+  EXPECT_EQ(SettingsStore::UserFile(), PathOf("Quivendel/Quivendel.conf"));
+  qputenv("XDG_CONFIG_HOME", before);
+}
+
+}  // namespace
+}  // namespace quivendel

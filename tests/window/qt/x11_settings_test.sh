@@ -1,0 +1,335 @@
+#!/usr/bin/env bash
+# The real program under an X server of its own, as a user meets it: typing
+# into the fields key by key (xdotool at 5 ms and 200 ms a key), starting it
+# again with every setting kept, and starting it on a settings file that is
+# damaged, truncated, binary, unreadable, read-only, huge or holds an
+# unusable value. Fields are read back through the clipboard (Strg+A,
+# Strg+C), the dials through the picture that Strg+C copies.
+#
+# Usage: x11_settings_test.sh QUIVENDEL QUIVENDEL_RENDER ARTIFACTS_DIR
+# The unreadable and read-only files are tried by a user whom the file's
+# mode binds: the caller, or "nobody" when the caller is root, who reads and
+# writes any file.
+set -euo pipefail
+
+program=$1
+render=$2
+artifacts=$3
+rm -rf "$artifacts"
+mkdir -p "$artifacts"
+readonly timeout_s=20
+# shellcheck source=scripts/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib.sh"
+start_test_session
+
+readonly panel_height=41 start_width=940 one_dial_width=472
+# In the panel, left top width height: a field's text part, a radio button.
+readonly grundzahl="96 8 57 24" tagstunden="280 8 57 24" laenge="600 8 49 24"
+readonly ortszeit="680 12 73 17" sternzeit="840 12 89 17"
+# As root, the runs as "nobody" start a copy of the program in a folder
+# that every user may enter: the build folder may lie in a home that only
+# its owner may enter.
+bound_user=""
+if [ "$(id -u)" = 0 ]; then
+  bound_user=nobody
+  chmod 755 "$work"
+  mkdir -m 755 "$work/bin"
+  install -m 755 "$program" "$work/bin/quivendel"
+fi
+readonly bound_user
+
+# --- the clock and its controls --------------------------------------------
+
+# What the clipboard holds, in the given type (text by default).
+clipboard() {
+  timeout 5 xclip -selection clipboard -o ${1:+-t "$1"} 2>/dev/null
+}
+
+# start_clock HOME [USER]: the program with its settings under HOME/config,
+# as USER if given (root only, with the copy in $work/bin); its standard
+# error goes to HOME/err.log.
+start_clock() {
+  home=$1
+  local user=${2:-} clock=$program
+  mkdir -p "$home/config" "$home/runtime" "$home/cache"
+  chmod 700 "$home/runtime"
+  [ -z "$user" ] || clock=$work/bin/quivendel
+  local run=(env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime"
+    XDG_CACHE_HOME="$home/cache" "$clock")
+  if [ -n "$user" ]; then
+    chown "$user" "$home" "$home/runtime" "$home/cache"
+    run=(setpriv --reuid="$user" --regid=nogroup --clear-groups "${run[@]}")
+  fi
+  "${run[@]}" >"$home/out.log" 2>"$home/err.log" &
+  program_pid=$!
+  pids+=("$program_pid")
+  wait_for "the window" find_window
+  window=$(find_window)
+  xdotool windowfocus --sync "$window"
+  wait_for "the window at its place" settled
+}
+
+find_window() {
+  xdotool search --onlyvisible --pid "$program_pid" --name '^Quivendel$' | head -n1 | grep .
+}
+
+geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
+# The window has stopped moving into its place.
+settled() {
+  geometry
+  local before="$X $Y $WIDTH $HEIGHT"
+  sleep 0.3
+  geometry
+  [ "$before" = "$X $Y $WIDTH $HEIGHT" ]
+}
+
+# Clicks the middle of a panel child given as "left top width height".
+click_panel() {
+  local left top w h
+  read -r left top w h <<<"$1"
+  geometry
+  xdotool mousemove --window "$window" $((left + w / 2)) $((HEIGHT - panel_height + top + h / 2)) \
+    click 1
+}
+
+# The clipboard is the test's until the program takes it.
+take_clipboard() {
+  printf 'von-xclip' | xclip -selection clipboard -i
+}
+clipboard_taken() { [ "$(clipboard)" != von-xclip ]; }
+
+# A field's text, through its selection copied to the clipboard.
+field_text() {
+  click_panel "$1"
+  take_clipboard
+  xdotool key ctrl+a ctrl+c
+  wait_for "the field's text on the clipboard" clipboard_taken
+  clipboard
+}
+
+# type_into FIELD DELAY TEXT: selects all of the field and types the text,
+# a key every DELAY ms.
+type_into() {
+  click_panel "$1"
+  xdotool key ctrl+a
+  xdotool type --delay "$2" -- "$3"
+}
+
+# The picture as Strg+C copies it, into $artifacts/NAME.svg.
+copy_picture() {
+  take_clipboard
+  xdotool key End ctrl+c
+  has_svg() { clipboard TARGETS | grep -qx 'image/svg+xml'; }
+  wait_for "the picture on the clipboard" has_svg
+  clipboard image/svg+xml >"$artifacts/$1.svg"
+}
+
+# The texts hh:mm:ss of the picture, in drawing order: division and civil
+# text of the first dial, then of the second.
+clock_texts() {
+  grep -oE '>[0-9]{2,3}:[0-9]{2,3}:[0-9]{2,3}<' "$artifacts/$1.svg" | tr -d '<>'
+}
+
+visible_windows() { xdotool search --onlyvisible --pid "$program_pid" | wc -l; }
+menu_open() { (($(visible_windows) >= 2)); }
+menu_closed() { (($(visible_windows) <= 1)); }
+
+# Alt + the menu's mnemonic, then the item's.
+menu_item() {
+  xdotool windowfocus --sync "$window"
+  wait_for "no menu open" menu_closed
+  xdotool key --clearmodifiers "alt+$1"
+  wait_for "the menu to open" menu_open
+  xdotool key "$2"
+  wait_for "the menu to close" menu_closed
+}
+
+# "Datei", "Ende": the program ends with status 0.
+end_clock() {
+  menu_item d e
+  ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+  wait_for "the program to end" ended
+  local status=0
+  wait "$program_pid" || status=$?
+  [ "$status" = 0 ] || fail "the program ended with status $status: $(cat "$home/err.log")"
+}
+
+expect_field() {
+  local got
+  got=$(field_text "$1")
+  [ "$got" = "$2" ] || fail "$3: the field shows '$got', expected '$2'"
+}
+
+# --- typing ------------------------------------------------------------------
+
+# Local mean time for 75 degrees west at the moment of the first dial, as
+# quivendel-render gives it, and a second later (the second dial reads the
+# clock after the first).
+mean_time_west() {
+  "$render" --at "$(date +%F)T$1" --mode ortszeit --longitude -75 | sed -n '2s/.* //p'
+}
+
+typing() {
+  local delay=$1 texts
+  start_clock "$work/typing-$delay"
+  click_panel "$ortszeit"
+  type_into "$laenge" "$delay" -75
+  sleep 2  # past the pause that ends the typing
+  screenshot "typed-minus-75-at-$delay-ms"
+  expect_field "$laenge" -75 "-75 typed at $delay ms a key in Ortszeit"
+  copy_picture "minus-75-at-$delay-ms"
+  grep -q '>MOZ<' "$artifacts/minus-75-at-$delay-ms.svg" || fail "no MOZ label after typing -75"
+  mapfile -t texts < <(clock_texts "minus-75-at-$delay-ms")
+  [ "${#texts[@]}" = 4 ] || fail "the picture's texts: ${texts[*]}"
+  local want later
+  want=$(mean_time_west "${texts[1]}")
+  later=$(date -u -d "1970-01-01 $want 1 second" +%T)
+  [ "${texts[3]}" = "$want" ] || [ "${texts[3]}" = "$later" ] ||
+    fail "the second dial shows ${texts[3]} beside ${texts[1]}, local mean time at 75° west is $want"
+  echo "ok: -75 typed at $delay ms a key stays -75; MOZ ${texts[3]} beside MMEZ ${texts[1]}"
+
+  click_panel "$grundzahl"
+  xdotool key ctrl+a Delete
+  xdotool type --delay "$delay" 60
+  sleep 2
+  expect_field "$grundzahl" 60 "60 typed at $delay ms a key into the emptied Grundzahl"
+  echo "ok: Grundzahl emptied and 60 typed at $delay ms a key gives 60"
+
+  type_into "$grundzahl" "$delay" abc
+  xdotool key Tab
+  expect_field "$grundzahl" 1 "abc and Tab in Grundzahl"
+  type_into "$laenge" "$delay" abc
+  xdotool key Tab
+  expect_field "$laenge" 0 "abc and Tab in geogr.Länge in Ortszeit"
+  echo "ok: abc then Tab gives 1 in Grundzahl and 0 in geogr.Länge"
+  end_clock
+}
+
+typing 5
+typing 200
+
+# --- every setting kept ------------------------------------------------------
+
+conf_of() { echo "$1/config/Quivendel/Quivendel.conf"; }
+
+expect_kept() {
+  grep -qx "$1" "$2" || fail "the settings file has no line '$1':"$'\n'"$(cat "$2")"
+}
+
+kept_settings() {
+  local conf
+  conf=$(conf_of "$work/kept")
+  start_clock "$work/kept"
+  type_into "$grundzahl" 5 60
+  type_into "$tagstunden" 5 24
+  type_into "$laenge" 5 -75
+  click_panel "$sternzeit"
+  menu_item i m
+  menu_item i b
+  menu_item i z
+  narrow() { geometry && [ "$WIDTH" = "$one_dial_width" ]; }
+  wait_for "one dial" narrow
+  xdotool windowmove --sync "$window" 200 150
+  end_clock
+  for line in Grundzahl=60 StundenTag=24 Laenge=-75 Anzeige=sternzeit ZweiteUhr=false \
+    MathematischeRichtung=false Zeitbezeichnungen=false X=200 Y=150 Breite=$one_dial_width; do
+    expect_kept "$line" "$conf"
+  done
+  cp "$conf" "$work/kept.conf"
+
+  start_clock "$work/kept"
+  screenshot kept-restarted
+  geometry
+  [ "$X $Y $WIDTH" = "200 150 $one_dial_width" ] || fail "restarted at $X,$Y, $WIDTH wide"
+  expect_field "$grundzahl" 60 "Grundzahl after the restart"
+  expect_field "$tagstunden" 24 "Stunden/Tag after the restart"
+  copy_picture kept-restarted
+  grep -q "viewBox=\"0 0 $one_dial_width " "$artifacts/kept-restarted.svg" || fail "not one dial"
+  ! grep -qE '>(MMEZ|MMESZ)<' "$artifacts/kept-restarted.svg" || fail "labels after the restart"
+  end_clock
+  cmp -s "$conf" "$work/kept.conf" || fail "a run that changed nothing rewrote the settings file"
+
+  start_clock "$work/kept"
+  menu_item i z
+  wide() { geometry && [ "$WIDTH" = "$start_width" ]; }
+  wait_for "two dials" wide
+  expect_field "$laenge" -75 "geogr.Länge after the restart"
+  end_clock
+  expect_kept ZweiteUhr=true "$conf"
+  expect_kept Anzeige=sternzeit "$conf"
+  expect_kept MathematischeRichtung=false "$conf"
+  echo "ok: every setting and the window's place are kept from one start to the next"
+}
+
+kept_settings
+
+# --- settings files the program cannot use -----------------------------------
+
+good_file() {
+  printf '[Fenster]\nBreite=700\nHoehe=400\nX=10\nY=20\n\n[Uhr]\nAnzeige=sternzeit\nGrundzahl=60\n'
+}
+
+file_damaged() { printf 'Das ist keine Einstellungsdatei.\nsondern ein Brief\n'; }
+file_truncated() { good_file | head -c 70; }  # ends in the middle of a key
+file_binary() { for _ in $(seq 200); do printf '\x00\x01\x7f\xfe\xff\x80\xc0[=]\n'; done; }
+file_unreadable() { good_file; }
+file_read_only() { good_file; }
+# 20 MB; `yes` ends by the broken pipe.
+file_huge() { yes Kommentar="$(printf 'a%.0s' $(seq 70))" | head -c 20000000 || true; }
+file_unusable() { printf '[Uhr]\nAnzeige=utc\nGrundzahl=sechzig\n'; }
+
+# bad_file NAME MODE WHO SHOWN PHRASE: the file that file_NAME writes, with
+# permissions MODE, and the program started by WHO (caller: the test's own
+# user; bound: a user whom MODE binds, see bound_user): it says
+# PHRASE in its one line on standard error, shows what SHOWN says (start: the
+# start values; file: good_file's, which a read-only file still gives) and
+# leaves the file as it was, also after a change.
+bad_file() {
+  local name=$1 mode=$2 who=$3 shown=$4 phrase=$5 user=""
+  [ "$who" = caller ] || user=$bound_user
+  local want_grundzahl=100 want_label=MWZ want_width=$start_width
+  [ "$shown" = file ] && want_grundzahl=60 want_label=MSZ want_width=700
+  local home=$work/bad-$name conf
+  conf=$(conf_of "$home")
+  mkdir -p "$(dirname "$conf")"
+  "file_$name" >"$conf"
+  local before
+  before=$(sha256sum <"$conf")
+  chmod "$mode" "$conf"
+  # The folder is the user's to write in: only the file is protected.
+  [ -z "$user" ] || chown "$user" "$(dirname "$conf")"
+  start_clock "$home" "$user"
+  screenshot "bad-$name"
+  local lines
+  lines=$(wc -l <"$home/err.log")
+  [ "$lines" = 1 ] || fail "$name: standard error has $lines lines:"$'\n'"$(cat "$home/err.log")"
+  grep -q "^Quivendel: .*$phrase" "$home/err.log" ||
+    fail "$name: standard error does not say '$phrase': $(cat "$home/err.log")"
+  expect_field "$grundzahl" "$want_grundzahl" "$name: Grundzahl"
+  copy_picture "bad-$name"
+  grep -q ">$want_label<" "$artifacts/bad-$name.svg" || fail "$name: no $want_label label"
+  grep -q "viewBox=\"0 0 $want_width " "$artifacts/bad-$name.svg" || fail "$name: not $want_width wide"
+  menu_item i b  # a change, which the program would write
+  sleep 1
+  end_clock
+  local mode_after
+  mode_after=$(stat -c %03a "$conf")
+  [ "$mode_after" = "$mode" ] || fail "$name: the settings file's mode is $mode_after, not $mode"
+  chmod u+r "$conf"  # for the test's own reading, when its owner may not read it
+  [ "$(sha256sum <"$conf")" = "$before" ] || fail "$name: the settings file was changed"
+  [ "$(wc -l <"$home/err.log")" = 1 ] || fail "$name: more lines: $(cat "$home/err.log")"
+  echo "ok: $name settings file: $(cat "$home/err.log")"
+}
+
+bad_file damaged 644 caller start "beschädigt"
+bad_file truncated 644 caller start "beschädigt"
+bad_file binary 644 caller start "beschädigt"
+bad_file unreadable 000 bound start "kann nicht gelesen werden (Zugriff verweigert)"
+bad_file read_only 444 bound file "schreibgeschützt"
+bad_file huge 644 caller start "zu groß"
+bad_file unusable 644 caller start "sind unbrauchbar: Uhr/Grundzahl „sechzig“, Uhr/Anzeige „utc“"
+
+echo "x11 settings test: all checks passed"
