@@ -4,8 +4,8 @@
 
 #include <QImage>
 
+#include "form/clock_settings.h"
 #include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
 #include "picture/damage.h"
 #include "picture/gdi/enhanced_metafile.h"
 #include "picture/null_canvas.h"
@@ -106,7 +106,8 @@ void RefreshDrawnInParts(benchmark::State& state, QSize size) {
     const auto changed = ChangedPixels(kept.Ops(), ops, 1);
     kept.ShowChanges(ops, *changed);
     ClockSettings settings;
-    benchmark::DoNotOptimize(WhatPictureShows(settings, frame, at + std::chrono::milliseconds(17)));
+    benchmark::DoNotOptimize(
+        WhatPictureShows(ReadPictureSettings(settings), frame, at + std::chrono::milliseconds(17)));
   }
 }
 

@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "form/clock_settings.h"
 #include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
 #include "picture/damage.h"
 #include "picture/picture_ops.h"
 #include "picture/qt/font_metrics.h"
@@ -101,16 +101,17 @@ long long Differing(const QImage& before, const QImage& after, const QRegion& dr
 
 Totals Measure(const Size& size, int refreshes) {
   const PreparedFontMetrics metrics;
-  ClockSettings settings;  // the picture corrects its fields in place
+  ClockSettings settings;  // read, and corrected in place, as the window reads its fields
   const PictureFrame frame{size.Width, size.Height};
   const auto record = [&](Instant at) {
     PictureRecorder recorder(metrics);
-    PaintClockPicture(recorder, settings, frame, at);
+    PaintClockPicture(recorder, ReadPictureSettings(settings), frame, at);
     return recorder.TakeOps();
   };
   const auto whole = [&](Instant at) {
-    return RenderImage(QSize(size.Width, size.Height), size.Ratio,
-                       [&](TCanvas& canvas) { PaintClockPicture(canvas, settings, frame, at); });
+    return RenderImage(QSize(size.Width, size.Height), size.Ratio, [&](TCanvas& canvas) {
+      PaintClockPicture(canvas, ReadPictureSettings(settings), frame, at);
+    });
   };
   const Instant start = sys_days{2024y / January / 15} + 11h;
   std::vector<PictureOp> ops = record(start);

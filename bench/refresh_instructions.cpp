@@ -11,8 +11,8 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "form/clock_settings.h"
 #include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
 #include "picture/damage.h"
 #include "picture/picture_ops.h"
 #include "picture/qt/font_metrics.h"
@@ -27,10 +27,10 @@ int main(int argc, char** argv) {
   const int refreshes = std::atoi(argv[1]);
   const PictureFrame frame{std::atoi(argv[2]), std::atoi(argv[3])};
   const PreparedFontMetrics metrics;
-  ClockSettings settings;  // the picture corrects its fields in place
+  ClockSettings settings;  // read, and corrected in place, as the window reads its fields
   const auto record = [&](Instant at) {
     PictureRecorder recorder(metrics);
-    PaintClockPicture(recorder, settings, frame, at);
+    PaintClockPicture(recorder, ReadPictureSettings(settings), frame, at);
     return recorder.TakeOps();
   };
   KeptPicture kept;
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     std::vector<PictureOp> ops = record(at);
     const auto changed = ChangedPixels(kept.Ops(), ops, 1);
     kept.ShowChanges(ops, *changed);
-    (void)WhatPictureShows(settings, frame, at + 17ms);
+    (void)WhatPictureShows(ReadPictureSettings(settings), frame, at + 17ms);
   }
   return 0;
 }

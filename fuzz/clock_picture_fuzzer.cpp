@@ -12,9 +12,10 @@
 #include <string_view>
 
 #include "byte_reader.h"
+#include "form/clock_settings.h"
+#include "form/read_clamped.h"
 #include "fuzz_check.h"
 #include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
 #include "picture_bounds.h"
 #include "recording_canvas.h"
 #include "test_picture.h"
@@ -23,7 +24,6 @@
 #include "time/clock_texts.h"
 #include "time/day_division.h"
 #include "time/local_moment.h"
-#include "time/read_clamped.h"
 #include "time/second_dial.h"
 
 namespace {
@@ -124,6 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string g = c.Settings.Grundzahl, h = c.Settings.Tagstunden, l = c.Settings.Laenge;
   const DayDivision division = MakeDayDivision(ReadClamped(g, kMinBase, kMaxBase),
                                                ReadClamped(h, kMinDayHours, kMaxDayHours));
+  const std::int32_t longitude = ReadClamped(l, kMinLongitude, kMaxLongitude);
   const CentralEuropeanTime time = CentralEuropeanTimeAt(c.At);
   const std::int32_t wallMs = MillisecondOfDayAt(c.At, time.SummerTime ? 2 : 1);
   FUZZ_CHECK(time.Wall.MillisecondOfDay == wallMs);
@@ -132,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(report.First.CivilText == CivilOf(wallMs));
   FUZZ_CHECK(report.Second.has_value() == c.Settings.SecondDialShown);
   if (report.Second) {
-    const ClockValue v = SecondDialValue(time, c.Settings.Mode, l);
+    const ClockValue v = SecondDialValue(time, c.Settings.Mode, longitude);
     FUZZ_CHECK(*report.Second == Expected(NamesOf(c.Settings.Mode).Label, v, division));
     if (c.Settings.Mode == SecondDialMode::Weltzeit) {
       FUZZ_CHECK(report.Second->CivilText == CivilOf(MillisecondOfDayAt(c.At, 0)));

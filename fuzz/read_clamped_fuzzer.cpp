@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "form/read_clamped.h"
 #include "fuzz_check.h"
 #include "reference_field_number.h"
 #include "time/day_division.h"
-#include "time/read_clamped.h"
 #include "time/second_dial.h"
 
 namespace {

@@ -10,7 +10,7 @@ namespace quivendel {
 
 void CopyOrder::Paint(TCanvas& canvas) const {
   ClockSettings settings = Settings;
-  PaintClockPicture(canvas, settings, Frame, At);
+  PaintClockPicture(canvas, ReadPictureSettings(settings), Frame, At);
 }
 
 ClockForm::ClockForm(const FormPlatform& platform, std::shared_ptr<const UtcClock> clock,
@@ -73,7 +73,8 @@ FormActions ClockForm::PaintBox1Paintwmf(TCanvas& canvas) {
   const Instant instant = clock_->Now();
   const ClockSettings shown = Settings();
   TakenPicture taken{shown, {}, instant};
-  taken.Report = PaintClockPicture(canvas, taken.Used, CurrentFrame(), instant);
+  taken.Report =
+      PaintClockPicture(canvas, ReadPictureSettings(taken.Used), CurrentFrame(), instant);
   FormActions actions;
   NotePicture(shown, taken, actions);
   return actions;
@@ -107,7 +108,8 @@ CopyOrder ClockForm::kopieren1Click() {
   order.Size = CopySizeOf(view.Width, view.Height, platform_.Screen());
   const ClockSettings shown = Settings();
   order.Settings = shown;
-  const PictureShows shows = WhatPictureShows(order.Settings, order.Frame, order.At);
+  const PictureShows shows =
+      WhatPictureShows(ReadPictureSettings(order.Settings), order.Frame, order.At);
   NotePicture(shown, {order.Settings, shows.Report, order.At}, order.Then);
   return order;
 }

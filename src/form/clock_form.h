@@ -41,12 +41,12 @@
 #include <string_view>
 #include <vector>
 
+#include "form/clock_settings.h"
 #include "form/copy_frame.h"
 #include "form/picture_key.h"
 #include "form/running_picture.h"
 #include "picture/canvas.h"
 #include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
 #include "picture/damage.h"
 #include "picture/dial.h"
 #include "picture/picture_bitmap.h"

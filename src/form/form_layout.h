@@ -6,10 +6,10 @@
 
 #include <array>
 
+#include "form/clock_settings.h"
 #include "form/placement.h"
 #include "picture/canvas.h"
 #include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
 #include "time/second_dial.h"
 
 namespace quivendel {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "time/read_clamped.h"
+#include "form/read_clamped.h"
 
 namespace quivendel {
 namespace {

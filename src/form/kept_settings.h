@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "form/clock_settings.h"
 #include "form/placement.h"
-#include "picture/clock_settings.h"
 
 namespace quivendel {
 

@@ -4,8 +4,8 @@
 // the passing time moves changes.
 #pragma once
 
+#include "form/clock_settings.h"
 #include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
 
 namespace quivendel {
 

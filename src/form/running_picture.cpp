@@ -8,7 +8,7 @@ namespace {
 
 PictureShows WhatShows(const PictureKey& key, Instant instant) {
   ClockSettings settings = key.Settings;
-  return WhatPictureShows(settings, key.Frame, instant);
+  return WhatPictureShows(ReadPictureSettings(settings), key.Frame, instant);
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ TakenPicture RunningPicture::Take(const PictureKey& key, Instant instant, Pictur
                                   Redraw& redraw) {
   TakenPicture taken{key.Settings, {}, instant};
   PictureRecorder recorder(metrics_);
-  taken.Report = PaintClockPicture(recorder, taken.Used, key.Frame, instant);
+  taken.Report = PaintClockPicture(recorder, ReadPictureSettings(taken.Used), key.Frame, instant);
   std::vector<PictureOp> ops = recorder.TakeOps();
   redraw = Changes(ops, key);
   latest_ = std::move(ops);

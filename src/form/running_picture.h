@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "form/change_forecast.h"
+#include "form/clock_settings.h"
 #include "form/picture_key.h"
 #include "form/refresh_schedule.h"
 #include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
 #include "picture/damage.h"
 #include "picture/picture_bitmap.h"
 #include "picture/picture_ops.h"

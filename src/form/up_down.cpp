@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "time/read_clamped.h"
+#include "form/read_clamped.h"
 
 namespace quivendel {
 

@@ -11,7 +11,6 @@
 #include "time/day_division.h"
 #include "time/extended_precision.h"
 #include "time/local_moment.h"
-#include "time/read_clamped.h"
 
 namespace quivendel {
 
@@ -25,13 +24,6 @@ constexpr int kDialFontSize = 18;  // points
 constexpr int kDialMargin = 20;
 // Pixels between a label and the top and side edges.
 constexpr int kLabelMargin = 20;
-
-// g, then H, each corrected in its text.
-DayDivision ReadDivision(ClockSettings& settings) {
-  const std::int32_t base = ReadClamped(settings.Grundzahl, kMinBase, kMaxBase);
-  const std::int32_t dayHours = ReadClamped(settings.Tagstunden, kMinDayHours, kMaxDayHours);
-  return MakeDayDivision(base, dayHours);
-}
 
 // Verdana 18 pt bold black, on a solid white brush.
 void TakeDialFont(TCanvas& canvas) {
@@ -49,7 +41,7 @@ void PaintBackground(TCanvas& canvas, int width, int height) {
   canvas.SetBrushColor(clWhite);
 }
 
-int FirstDialX(const ClockSettings& settings, const PictureFrame& frame) {
+int FirstDialX(const PictureSettings& settings, const PictureFrame& frame) {
   return settings.SecondDialShown ? frame.Width / 4 : frame.Width / 2;
 }
 
@@ -59,14 +51,14 @@ int SecondDialX(const PictureFrame& frame) {
 
 // Both dials share the centre height and the radius that the first dial's
 // half of the picture allows; small pictures give a radius of zero or less.
-DialInputs LayOut(TCanvas* canvas, const DayDivision& division, const ClockSettings& settings,
+DialInputs LayOut(TCanvas* canvas, const DayDivision& division, const PictureSettings& settings,
                   const PictureFrame& frame) {
   DialInputs dial;
   dial.Canvas = canvas;
   dial.Division = division;
   dial.cy = frame.Height / 2;
   dial.R = std::min(dial.cy - kDialMargin, FirstDialX(settings, frame) - kDialMargin);
-  dial.Direction = DirectionOf(settings);
+  dial.Direction = DirectionOf(settings.CounterClockwise);
   dial.AngleOffset = frame.AngleOffset;
   return dial;
 }
@@ -80,7 +72,7 @@ const char* FirstLabel(const CentralEuropeanTime& time) {
 }
 
 // The picture's dials, laid out and set to their readings, before anything
-// is drawn; the settings' texts corrected as the picture reads them.
+// is drawn.
 struct Dials {
   DayDivision Division;
   CentralEuropeanTime Time;
@@ -90,17 +82,17 @@ struct Dials {
   int SecondX = 0;
 };
 
-Dials PlanDials(TCanvas* canvas, ClockSettings& settings, const PictureFrame& frame,
+Dials PlanDials(TCanvas* canvas, const PictureSettings& settings, const PictureFrame& frame,
                 Instant instant) {
   Dials dials;
-  dials.Division = ReadDivision(settings);
+  dials.Division = MakeDayDivision(settings.Base, settings.DayHours);
   dials.Time = CentralEuropeanTimeAt(instant);
   dials.First = LayOut(canvas, dials.Division, settings, frame);
   dials.First.Reading = ReadClock(TimeOfDayValue(dials.Time.Wall.MillisecondOfDay), dials.Division);
   dials.FirstX = FirstDialX(settings, frame);
   if (settings.SecondDialShown) {
     DialInputs second = dials.First;
-    const ClockValue value = SecondDialValue(dials.Time, settings.Mode, settings.Laenge);
+    const ClockValue value = SecondDialValue(dials.Time, settings.Mode, settings.Longitude);
     second.Reading = ReadClock(value, dials.Division);
     dials.Second = second;
     dials.SecondX = SecondDialX(frame);
@@ -108,7 +100,7 @@ Dials PlanDials(TCanvas* canvas, ClockSettings& settings, const PictureFrame& fr
   return dials;
 }
 
-PictureShows ShowsOf(const Dials& dials, const ClockSettings& settings) {
+PictureShows ShowsOf(const Dials& dials, const PictureSettings& settings) {
   PictureShows shows;
   shows.Dials.push_back(WhatDialShows(dials.First, dials.FirstX));
   shows.Report.First = ReportOf(FirstLabel(dials.Time), shows.Dials.back());
@@ -121,7 +113,8 @@ PictureShows ShowsOf(const Dials& dials, const ClockSettings& settings) {
 
 // The second dial in the font the first one started with, outlined in the
 // colour the first dial's hands left; then its label at the top right.
-void PaintSecondDial(const Dials& dials, const ClockSettings& settings, const PictureFrame& frame) {
+void PaintSecondDial(const Dials& dials, const PictureSettings& settings,
+                     const PictureFrame& frame) {
   TCanvas& canvas = *dials.Second->Canvas;
   canvas.SetFontColor(clBlack);
   canvas.SetFontSize(kDialFontSize);
@@ -139,14 +132,15 @@ void PaintSecondDial(const Dials& dials, const ClockSettings& settings, const Pi
 
 }  // namespace
 
-PictureShows WhatPictureShows(ClockSettings& settings, const PictureFrame& frame, Instant instant) {
+PictureShows WhatPictureShows(const PictureSettings& settings, const PictureFrame& frame,
+                              Instant instant) {
   [[maybe_unused]] const bool extended = EnsureExtendedPrecision();
   assert(extended);
   return ShowsOf(PlanDials(nullptr, settings, frame, instant), settings);
 }
 
-PictureReport PaintClockPicture(TCanvas& canvas, ClockSettings& settings, const PictureFrame& frame,
-                                Instant instant) {
+PictureReport PaintClockPicture(TCanvas& canvas, const PictureSettings& settings,
+                                const PictureFrame& frame, Instant instant) {
   // Whichever thread draws, it computes with the 64-bit significand.
   [[maybe_unused]] const bool extended = EnsureExtendedPrecision();
   assert(extended);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "picture/canvas.h"
-#include "picture/clock_settings.h"
 #include "picture/dial.h"
+#include "picture/picture_settings.h"
 #include "time/utc_clock.h"
 
 namespace quivendel {
@@ -50,18 +50,15 @@ struct PictureShows {
   friend bool operator==(const PictureShows&, const PictureShows&) = default;
 };
 
-// What the picture of the instant shows, worked out without drawing; the
-// settings' texts corrected as the picture corrects them.
-PictureShows WhatPictureShows(ClockSettings& settings, const PictureFrame& frame, Instant instant);
+// What the picture of the instant shows, worked out without drawing.
+PictureShows WhatPictureShows(const PictureSettings& settings, const PictureFrame& frame,
+                              Instant instant);
 
 // Draws the picture of the instant on the canvas and tells what its dials
 // showed: the first dial its Central European Time, labelled MMESZ exactly
 // while summer time is in force, the second dial what follows from the same
-// instant. Corrects the texts of the fields it reads, as ReadClamped does:
-// Grundzahl and Stunden/Tag always, geogr.Länge when the second dial shows
-// Sternzeit or Ortszeit. Leaves the calling thread computing at extended
-// precision (x87).
-PictureReport PaintClockPicture(TCanvas& canvas, ClockSettings& settings, const PictureFrame& frame,
-                                Instant instant);
+// instant. Leaves the calling thread computing at extended precision (x87).
+PictureReport PaintClockPicture(TCanvas& canvas, const PictureSettings& settings,
+                                const PictureFrame& frame, Instant instant);
 
 }  // namespace quivendel

@@ -17,7 +17,7 @@ CommandLineWindow::CommandLineWindow(const RenderOptions& options)
 }
 
 PictureReport CommandLineWindow::Paint(TCanvas& canvas) {
-  return PaintClockPicture(canvas, settings_, frame_, at_);
+  return PaintClockPicture(canvas, ReadPictureSettings(settings_), frame_, at_);
 }
 
 std::vector<std::string> CommandLineWindow::Corrections() const {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "form/clock_settings.h"
 #include "picture/canvas.h"
 #include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
 #include "render/render_options.h"
 #include "time/utc_clock.h"
 

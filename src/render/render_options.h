@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "form/clock_settings.h"
 #include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
 #include "time/utc_clock.h"
 
 namespace quivendel {

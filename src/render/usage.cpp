@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "picture/clock_settings.h"
+#include "form/clock_settings.h"
 #include "render/render_options.h"
 
 #ifndef QUIVENDEL_VERSION

@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "time/read_clamped.h"
-
 namespace quivendel {
 namespace {
 
@@ -74,17 +72,15 @@ ClockValue LocalMeanTimeValue(ClockValue localTime, std::int32_t longitude, bool
 }
 
 ClockValue SecondDialValue(const CentralEuropeanTime& time, SecondDialMode mode,
-                           std::string& longitudeText) {
+                           std::int32_t longitude) {
   const ClockValue localTime = TimeOfDayValue(time.Wall.MillisecondOfDay);
   ClockValue v = WorldTimeValue(localTime, time.SummerTime);
   if (mode == SecondDialMode::Sternzeit) {
     // The Julian date of the local date and the world-time hours, unwrapped.
     const long double jd0 = JulianDateOf(DayCountOf(time.Wall.Date));
-    const std::int32_t longitude = ReadClamped(longitudeText, kMinLongitude, kMaxLongitude);
     v = SiderealDayFraction(jd0, kHoursPerDay * v, longitude);
   }
   if (mode == SecondDialMode::Ortszeit) {
-    const std::int32_t longitude = ReadClamped(longitudeText, kMinLongitude, kMaxLongitude);
     v = LocalMeanTimeValue(localTime, longitude, time.SummerTime);
   }
   return v;

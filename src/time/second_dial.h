@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "time/central_european_time.h"
 #include "time/clock_reading.h"
@@ -31,10 +30,10 @@ double SiderealDayFraction(long double jd0, long double utHours, std::int32_t lo
 // 15 degrees east of the zone meridian, and one hour less in summer time.
 ClockValue LocalMeanTimeValue(ClockValue localTime, std::int32_t longitude, bool summerTime);
 
-// The value the second dial shows for the first dial's time. Reads the text
-// of the longitude field (with ReadClamped, -180..180, which corrects it)
-// only in the Sternzeit and Ortszeit modes.
+// The value the second dial shows for the first dial's time; the
+// longitude (-180..180 degrees east) counts in the Sternzeit and Ortszeit
+// modes only.
 ClockValue SecondDialValue(const CentralEuropeanTime& time, SecondDialMode mode,
-                           std::string& longitudeText);
+                           std::int32_t longitude);
 
 }  // namespace quivendel

@@ -13,9 +13,9 @@
 
 #include "emf_reader.h"
 #include "form/clock_form.h"
+#include "form/clock_settings.h"
 #include "form_shell.h"
 #include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
 #include "recording_canvas.h"
 #include "support/named_case.h"
 #include "test_picture.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "form/clock_form.h"
+#include "form/clock_settings.h"
 #include "form_shell.h"
 #include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
 #include "picture/picture_ops.h"
 #include "recording_canvas.h"
 #include "support/named_case.h"

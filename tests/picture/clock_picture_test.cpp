@@ -1,6 +1,6 @@
 // The whole picture on a recording canvas: background, layout of one or two
-// dials, the labels, the fields it reads and corrects, and the readings of
-// its dials for an instant, against the system's zone data too.
+// dials, the labels, and the readings of its dials for an instant, against
+// the system's zone data too.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,8 +14,8 @@
 
 #include "dial_ops.h"
 #include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
 #include "picture/null_canvas.h"
+#include "picture/picture_settings.h"
 #include "recording_canvas.h"
 #include "support/berlin_zone.h"
 #include "support/named_case.h"
@@ -74,16 +74,24 @@ int RadiusOf(const DialOps& dial) {
 }
 
 // The window's start settings at a winter noon, at the design size.
+constexpr PictureSettings kStartSettings{.Base = 100,
+                                         .DayHours = 100,
+                                         .Longitude = 13,
+                                         .Mode = SecondDialMode::Weltzeit,
+                                         .SecondDialShown = true,
+                                         .CounterClockwise = true,
+                                         .LabelsShown = true};
+
 class ClockPictureTest : public testing::Test {
  protected:
   PictureOps Paint() {
     report = PaintClockPicture(canvas, settings, frame, instant);
     PictureOps picture;
-    EXPECT_TRUE(ParsePicture(canvas.Ops(), std::stoi(settings.Grundzahl), &picture));
+    EXPECT_TRUE(ParsePicture(canvas.Ops(), settings.Base, &picture));
     return picture;
   }
 
-  ClockSettings settings;
+  PictureSettings settings = kStartSettings;
   PictureFrame frame;
   Instant instant = kWinterNoon;
   RecordingCanvas canvas;
@@ -241,11 +249,11 @@ INSTANTIATE_TEST_SUITE_P(
 // What the dials show at an instant.
 struct ReadingCase {
   const char* Name;
-  const char* grundzahl;   // g
-  const char* tagstunden;  // H
+  std::int32_t g;
+  std::int32_t h;
   sys_time<milliseconds> utc;
   SecondDialMode mode;
-  const char* longitude;
+  std::int32_t longitude;
   DialReport first;
   DialReport second;
 };
@@ -255,11 +263,11 @@ class PictureReadingTest : public ClockPictureTest,
 
 TEST_P(PictureReadingTest, DialsShowCentralEuropeanTimeAndTheChosenSecondTime) {
   const ReadingCase& c = GetParam();
-  settings.Grundzahl = c.grundzahl;
-  settings.Tagstunden = c.tagstunden;
+  settings.Base = c.g;
+  settings.DayHours = c.h;
   instant = c.utc;
   settings.Mode = c.mode;
-  settings.Laenge = c.longitude;
+  settings.Longitude = c.longitude;
   Paint();
   EXPECT_EQ(report.First, c.first);
   ASSERT_TRUE(report.Second.has_value());
@@ -275,23 +283,23 @@ TEST_P(PictureReadingTest, DialsShowCentralEuropeanTimeAndTheChosenSecondTime) {
 INSTANTIATE_TEST_SUITE_P(
     KeptReadings, PictureReadingTest,
     testing::Values(
-        ReadingCase{"WinterWorld", "100", "100", kWinterNoon, M::Weltzeit, "13",
+        ReadingCase{"WinterWorld", 100, 100, kWinterNoon, M::Weltzeit, 13,
                     {"MMEZ", "50:00:00", "12:00:00"}, {"MWZ", "45:83:33", "11:00:00"}},
-        ReadingCase{"SummerWorld", "100", "100", kSummerNoon, M::Weltzeit, "13",
+        ReadingCase{"SummerWorld", 100, 100, kSummerNoon, M::Weltzeit, 13,
                     {"MMESZ", "50:00:00", "12:00:00"}, {"MWZ", "41:66:66", "10:00:00"}},
-        ReadingCase{"ConventionalHours", "60", "24", sys_days{2024y / January / 15} + 12h + 45min + 30s + 250ms,
-                    M::Weltzeit, "13",
+        ReadingCase{"ConventionalHours", 60, 24, sys_days{2024y / January / 15} + 12h + 45min + 30s + 250ms,
+                    M::Weltzeit, 13,
                     {"MMEZ", "13:45:30", "13:45:30"}, {"MWZ", "12:45:30", "12:45:30"}},
-        ReadingCase{"WinterWorldAfterMidnight", "100", "100", sys_days{2024y / January / 14} + 23h + 30min,
-                    M::Weltzeit, "13",
+        ReadingCase{"WinterWorldAfterMidnight", 100, 100, sys_days{2024y / January / 14} + 23h + 30min,
+                    M::Weltzeit, 13,
                     {"MMEZ", "02:08:33", "00:30:00"}, {"MWZ", "97:91:66", "23:30:00"}},
-        ReadingCase{"MeanTimeAtZoneMeridian", "100", "100", kWinterNoon, M::Ortszeit, "15",
+        ReadingCase{"MeanTimeAtZoneMeridian", 100, 100, kWinterNoon, M::Ortszeit, 15,
                     {"MMEZ", "50:00:00", "12:00:00"}, {"MOZ", "50:00:00", "12:00:00"}},
-        ReadingCase{"MeanTimeEightMinutesWest", "100", "100", kWinterNoon, M::Ortszeit, "13",
+        ReadingCase{"MeanTimeEightMinutesWest", 100, 100, kWinterNoon, M::Ortszeit, 13,
                     {"MMEZ", "50:00:00", "12:00:00"}, {"MOZ", "49:44:44", "11:52:00"}},
-        ReadingCase{"SiderealAtEpoch", "100", "100", sys_days{2000y / January / 1}, M::Sternzeit, "0",
+        ReadingCase{"SiderealAtEpoch", 100, 100, sys_days{2000y / January / 1}, M::Sternzeit, 0,
                     {"MMEZ", "04:16:66", "01:00:00"}, {"MSZ", "27:76:88", "06:39:52"}},
-        ReadingCase{"SiderealInSummer", "100", "100", sys_days{2000y / July / 1}, M::Sternzeit, "0",
+        ReadingCase{"SiderealInSummer", 100, 100, sys_days{2000y / July / 1}, M::Sternzeit, 0,
                     {"MMESZ", "08:33:33", "02:00:00"}, {"MSZ", "77:59:87", "18:37:25"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -303,40 +311,40 @@ INSTANTIATE_TEST_SUITE_P(
     ChangedReadings, PictureReadingTest,
     testing::Values(
         // 30 March 2025, 00:30 and 01:59:59 in winter time, before the change.
-        ReadingCase{"SpringSundayHalfPastMidnight", "100", "100", sys_days{2025y / March / 29} + 23h + 30min,
-                    M::Weltzeit, "13",
+        ReadingCase{"SpringSundayHalfPastMidnight", 100, 100, sys_days{2025y / March / 29} + 23h + 30min,
+                    M::Weltzeit, 13,
                     {"MMEZ", "02:08:33", "00:30:00"}, {"MWZ", "97:91:66", "23:30:00"}},
-        ReadingCase{"SpringSundayBeforeTheChange", "60", "24", sys_days{2025y / March / 30} + 1h - 1s,
-                    M::Weltzeit, "13",
+        ReadingCase{"SpringSundayBeforeTheChange", 60, 24, sys_days{2025y / March / 30} + 1h - 1s,
+                    M::Weltzeit, 13,
                     {"MMEZ", "01:59:59", "01:59:59"}, {"MWZ", "00:59:59", "00:59:59"}},
-        ReadingCase{"SpringSundayAtTheChange", "60", "24", sys_days{2025y / March / 30} + 1h,
-                    M::Weltzeit, "13",
+        ReadingCase{"SpringSundayAtTheChange", 60, 24, sys_days{2025y / March / 30} + 1h,
+                    M::Weltzeit, 13,
                     {"MMESZ", "03:00:00", "03:00:00"}, {"MWZ", "01:00:00", "01:00:00"}},
         // 26 October 2025: 00:30 to 02:59 still summer time, 02:00 to 02:59 twice.
-        ReadingCase{"AutumnSundayHalfPastMidnight", "60", "24", sys_days{2025y / October / 25} + 22h + 30min,
-                    M::Weltzeit, "13",
+        ReadingCase{"AutumnSundayHalfPastMidnight", 60, 24, sys_days{2025y / October / 25} + 22h + 30min,
+                    M::Weltzeit, 13,
                     {"MMESZ", "00:30:00", "00:30:00"}, {"MWZ", "22:30:00", "22:30:00"}},
-        ReadingCase{"AutumnSundayFirstHalfPastTwo", "60", "24", sys_days{2025y / October / 26} + 30min,
-                    M::Weltzeit, "13",
+        ReadingCase{"AutumnSundayFirstHalfPastTwo", 60, 24, sys_days{2025y / October / 26} + 30min,
+                    M::Weltzeit, 13,
                     {"MMESZ", "02:30:00", "02:30:00"}, {"MWZ", "00:30:00", "00:30:00"}},
-        ReadingCase{"AutumnSundaySecondHalfPastTwo", "60", "24", sys_days{2025y / October / 26} + 1h + 30min,
-                    M::Weltzeit, "13",
+        ReadingCase{"AutumnSundaySecondHalfPastTwo", 60, 24, sys_days{2025y / October / 26} + 1h + 30min,
+                    M::Weltzeit, 13,
                     {"MMEZ", "02:30:00", "02:30:00"}, {"MWZ", "01:30:00", "01:30:00"}},
         // 1985 summer time ended on 29 September; in October it is winter.
-        ReadingCase{"October1985", "60", "24", sys_days{1985y / October / 15} + 11h,
-                    M::Weltzeit, "13",
+        ReadingCase{"October1985", 60, 24, sys_days{1985y / October / 15} + 11h,
+                    M::Weltzeit, 13,
                     {"MMEZ", "12:00:00", "12:00:00"}, {"MWZ", "11:00:00", "11:00:00"}},
-        ReadingCase{"LastSundayOfSeptember1985", "60", "24", sys_days{1985y / September / 29} + 11h,
-                    M::Weltzeit, "13",
+        ReadingCase{"LastSundayOfSeptember1985", 60, 24, sys_days{1985y / September / 29} + 11h,
+                    M::Weltzeit, 13,
                     {"MMEZ", "12:00:00", "12:00:00"}, {"MWZ", "11:00:00", "11:00:00"}},
         // 15 July 2025, 12:00 MESZ is 10:00 world time: 11:00 at 15 degrees east.
-        ReadingCase{"SummerMeanTimeAtZoneMeridian", "60", "24", sys_days{2025y / July / 15} + 10h,
-                    M::Ortszeit, "15",
+        ReadingCase{"SummerMeanTimeAtZoneMeridian", 60, 24, sys_days{2025y / July / 15} + 10h,
+                    M::Ortszeit, 15,
                     {"MMESZ", "12:00:00", "12:00:00"}, {"MOZ", "11:00:00", "11:00:00"}},
-        ReadingCase{"SummerMeanTimeDefault", "100", "100", kSummerNoon, M::Ortszeit, "13",
+        ReadingCase{"SummerMeanTimeDefault", 100, 100, kSummerNoon, M::Ortszeit, 13,
                     {"MMESZ", "50:00:00", "12:00:00"}, {"MOZ", "45:27:77", "10:52:00"}},
-        ReadingCase{"SummerMeanTimeWrapsBeforeMidnight", "60", "24", sys_days{2024y / July / 14} + 22h + 30min,
-                    M::Ortszeit, "0",
+        ReadingCase{"SummerMeanTimeWrapsBeforeMidnight", 60, 24, sys_days{2024y / July / 14} + 22h + 30min,
+                    M::Ortszeit, 0,
                     {"MMESZ", "00:30:00", "00:30:00"}, {"MOZ", "22:30:00", "22:30:00"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 // clang-format on
@@ -356,8 +364,8 @@ class ZoneDataPictureTest : public ClockPictureTest {
   void SetUp() override {
     if (!testing_support::BerlinZone::kSystemReadsZoneFiles) GTEST_SKIP() << "no zone files here";
     ASSERT_TRUE(testing_support::BerlinZone::Installed()) << "no zone data (tzdata)";
-    settings.Grundzahl = "60";
-    settings.Tagstunden = "24";
+    settings.Base = 60;
+    settings.DayHours = 24;
   }
 
   void ExpectZoneData(Instant at) {
@@ -398,63 +406,6 @@ TEST_F(ZoneDataPictureTest, RandomInstantsFrom1950To2100) {
       milliseconds{sys_days{2100y / December / 31}.time_since_epoch()}.count());
   for (int i = 0; i < 3000; ++i) ExpectZoneData(Instant{milliseconds{instants(random)}});
 }
-
-// The texts the picture reads, and how it leaves them: g and H always
-// corrected, the longitude only where the second dial reads it.
-struct FieldCase {
-  const char* Name;
-  bool secondDial;
-  SecondDialMode mode;
-  const char* grundzahl;
-  const char* tagstunden;
-  const char* laenge;
-  std::vector<std::string> after;  // g, H and L after the picture
-  int g;
-  std::size_t numbers;  // per dial
-};
-
-class PictureFieldTest : public ClockPictureTest, public testing::WithParamInterface<FieldCase> {};
-
-TEST_P(PictureFieldTest, CorrectsGAndHAndTheLongitudeOnlyWhenRead) {
-  const FieldCase& c = GetParam();
-  settings.Grundzahl = c.grundzahl;
-  settings.Tagstunden = c.tagstunden;
-  settings.Laenge = c.laenge;
-  settings.SecondDialShown = c.secondDial;
-  settings.Mode = c.mode;
-  ClockSettings untouched = settings;
-  report = PaintClockPicture(canvas, settings, frame, instant);
-  EXPECT_EQ((std::vector<std::string>{settings.Grundzahl, settings.Tagstunden, settings.Laenge}),
-            c.after);
-  // Nothing but the texts changes.
-  untouched.Grundzahl = settings.Grundzahl;
-  untouched.Tagstunden = settings.Tagstunden;
-  untouched.Laenge = settings.Laenge;
-  EXPECT_EQ(settings, untouched);
-
-  PictureOps picture;
-  ASSERT_TRUE(ParsePicture(canvas.Ops(), c.g, &picture));
-  for (const DialOps& dial : picture.Dials) {
-    EXPECT_EQ(dial.MinuteMarks.size(), std::size_t(c.g));
-    EXPECT_EQ(dial.Numbers.size(), c.numbers);
-  }
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(
-    Fields, PictureFieldTest,
-    testing::Values(
-        FieldCase{"WorldLeavesLongitude", true, M::Weltzeit, "100", "100", "999", {"100", "100", "999"}, 100, 20},
-        FieldCase{"HiddenLeavesLongitude", false, M::Sternzeit, "100", "100", "999", {"100", "100", "999"}, 100, 20},
-        FieldCase{"SiderealCorrectsLongitude", true, M::Sternzeit, "100", "100", "999", {"100", "100", "180"}, 100, 20},
-        FieldCase{"MeanTimeCorrectsLongitude", true, M::Ortszeit, "100", "100", "-200", {"100", "100", "-180"}, 100, 20},
-        FieldCase{"MeanTimeKeepsGoodLongitude", true, M::Ortszeit, "100", "100", "13", {"100", "100", "13"}, 100, 20},
-        FieldCase{"TooLargeBase", false, M::Weltzeit, "250", "100", "13", {"200", "100", "13"}, 200, 20},
-        FieldCase{"ZeroAndLeadingZeros", false, M::Weltzeit, "0", "007", "13", {"1", "7", "13"}, 1, 7},
-        FieldCase{"EmptyAndNegative", false, M::Weltzeit, "", "-5", "13", {"1", "1", "13"}, 1, 1},
-        FieldCase{"TrailingLetterAndHex", false, M::Weltzeit, "12a", "$20", "13", {"12", "32", "13"}, 12, 16}),
-    [](const auto& info) { return std::string(info.param.Name); });
-// clang-format on
 
 // Direction and AngleOffset reach both dials: clockwise, the quarter of the
 // day stands at six o'clock.

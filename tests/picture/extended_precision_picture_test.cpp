@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "form/clock_settings.h"
 #include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
 #include "picture/dial.h"
 #include "recording_canvas.h"
 #include "test_picture.h"

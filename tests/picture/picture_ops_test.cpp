@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "form/clock_settings.h"
 #include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
 #include "picture/damage.h"
 #include "picture/picture_ops.h"
 #include "recording_canvas.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "clock_faults.h"
+#include "form/clock_settings.h"
 #include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
 #include "picture_bounds.h"
 #include "recording_canvas.h"
 #include "support/named_case.h"
@@ -67,7 +67,8 @@ class ClockFaultTest : public testing::TestWithParam<FaultParam> {
     settings_.Mode = Mode();
     const PictureFrame frame;
     RecordingCanvas canvas;
-    const PictureReport report = PaintClockPicture(canvas, settings_, frame, instant_);
+    const PictureReport report =
+        PaintClockPicture(canvas, ReadPictureSettings(settings_), frame, instant_);
     EXPECT_FALSE(canvas.Ops().empty());
     EXPECT_FALSE(FirstPointOutside(canvas.Ops(), frame.Width, frame.Height));
     return report;
@@ -78,8 +79,7 @@ class ClockFaultTest : public testing::TestWithParam<FaultParam> {
     const DayDivision division = MakeDayDivision(60, 24);
     const CentralEuropeanTime time = CentralEuropeanTimeAt(instant_);
     const ClockReading first = ReadClock(TimeOfDayValue(time.Wall.MillisecondOfDay), division);
-    std::string longitude = "13";
-    const ClockReading second = ReadClock(SecondDialValue(time, Mode(), longitude), division);
+    const ClockReading second = ReadClock(SecondDialValue(time, Mode(), 13), division);
     return {{time.SummerTime ? "MMESZ" : "MMEZ", DivisionText(first, division), CivilText(first)},
             DialReport{std::string(NamesOf(Mode()).Label), DivisionText(second, division),
                        CivilText(second)}};

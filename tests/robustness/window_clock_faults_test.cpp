@@ -67,11 +67,10 @@ class WindowClockFaultTest : public testing::TestWithParam<ClockFault> {
   // window's fields hold their defaults.
   std::string ShownAfterTicks(bool summerTime) {
     const DayDivision division = MakeDayDivision(100, 100);
-    std::string longitude = "13";
     const CentralEuropeanTime time = CentralEuropeanTimeAt(clock_->Now());
     const PictureReport expected{
         Dial(summerTime ? "MMESZ" : "MMEZ", TimeOfDayValue(time.Wall.MillisecondOfDay), division),
-        Dial("MWZ", SecondDialValue(time, SecondDialMode::Weltzeit, longitude), division)};
+        Dial("MWZ", SecondDialValue(time, SecondDialMode::Weltzeit, 13), division)};
     const std::string want = ReadingsText(expected);
     // A timeout shows in the caller's comparison of Shown() with want.
     static_cast<void>(QTest::qWaitFor([&] { return Shown() == want; }, kPatienceMs));

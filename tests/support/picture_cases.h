@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "form/clock_settings.h"
 #include "picture/canvas.h"
 #include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
 #include "test_picture.h"
 #include "time/utc_clock.h"
 

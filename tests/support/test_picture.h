@@ -6,9 +6,9 @@
 
 #include <vector>
 
+#include "form/clock_settings.h"
 #include "picture/canvas.h"
 #include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
 #include "picture/picture_ops.h"
 #include "picture/text_metrics.h"
 #include "time/utc_clock.h"
@@ -20,7 +20,9 @@ struct TestPicture {
   PictureFrame Frame;
   Instant At;
 
-  PictureReport Paint(TCanvas& canvas) { return PaintClockPicture(canvas, Settings, Frame, At); }
+  PictureReport Paint(TCanvas& canvas) {
+    return PaintClockPicture(canvas, ReadPictureSettings(Settings), Frame, At);
+  }
   // The operations the product's recorder writes down, texts measured with
   // the metrics.
   std::vector<PictureOp> Recorded(const TextMetrics& metrics);

@@ -238,24 +238,20 @@ TEST(LocalMeanTimeSweep, IsWorldTimePlusFourMinutesADegree) {
   }
 }
 
-// The dial's value at an instant: the mode, the text of the longitude field
-// before and after, and the time shown.
+// The dial's value at an instant: the mode, the longitude and the time shown.
 struct DialCase {
   const char* Name;
   std::chrono::sys_time<std::chrono::milliseconds> utc;
   SecondDialMode mode;
-  const char* typed;
-  const char* fieldAfter;
+  std::int32_t longitude;
   const char* shown;
 };
 
 class SecondDialValueTest : public testing::TestWithParam<DialCase> {};
 
-TEST_P(SecondDialValueTest, ShowsTheModesTimeAndReadsTheFieldOnlyWhenNeeded) {
+TEST_P(SecondDialValueTest, ShowsTheModesTimeAndTheLongitudeOnlyWhereItCounts) {
   const DialCase& c = GetParam();
-  std::string field = c.typed;
-  EXPECT_EQ(ShownAs(SecondDialValue(CentralEuropeanTimeAt(c.utc), c.mode, field)), c.shown);
-  EXPECT_EQ(field, c.fieldAfter);
+  EXPECT_EQ(ShownAs(SecondDialValue(CentralEuropeanTimeAt(c.utc), c.mode, c.longitude)), c.shown);
 }
 
 using enum SecondDialMode;
@@ -268,25 +264,20 @@ using std::chrono::sys_days;
 // Greenwich and 07:31:52 at 13 degrees east; 23:30 UT is 06:13:43 at Greenwich.
 INSTANTIATE_TEST_SUITE_P(
     Modes, SecondDialValueTest,
-    testing::Values(DialCase{"WorldTimeLeavesABadFieldAlone", sys_days{2024y / January / 15} + 11h,
-                             Weltzeit, "abc", "abc", "11:00:00"},
-                    DialCase{"WorldTimeInSummer", sys_days{2024y / July / 15} + 10h, Weltzeit,
-                             "-999", "-999", "10:00:00"},
-                    DialCase{"WorldTimeAfterMidnight", sys_days{2024y / January / 14} + 23h + 30min,
-                             Weltzeit, "13", "13", "23:30:00"},
-                    DialCase{"MeanTimeDefault", sys_days{2024y / January / 15} + 11h, Ortszeit,
-                             "13", "13", "11:52:00"},
-                    DialCase{"MeanTimeInSummer", sys_days{2024y / July / 15} + 10h, Ortszeit, "13",
-                             "13", "10:52:00"},
-                    DialCase{"MeanTimeClampsTheField", sys_days{2024y / January / 15} + 11h,
-                             Ortszeit, "-200", "-180", "23:00:00"},
-                    DialCase{"SiderealAtMillennium", sys_days{2000y / January / 1}, Sternzeit, "13",
-                             "13", "07:31:52"},
-                    DialCase{"SiderealCorrectsTheField", sys_days{2000y / January / 1}, Sternzeit,
-                             "abc", "0", "06:39:52"},
-                    DialCase{"SiderealShortlyAfterMidnight",
-                             sys_days{2000y / January / 1} + 23h + 30min, Sternzeit, "0", "0",
-                             "06:13:43"}),
+    testing::Values(
+        DialCase{"WorldTimeWhateverTheLongitude", sys_days{2024y / January / 15} + 11h, Weltzeit,
+                 -180, "11:00:00"},
+        DialCase{"WorldTimeInSummer", sys_days{2024y / July / 15} + 10h, Weltzeit, 180, "10:00:00"},
+        DialCase{"WorldTimeAfterMidnight", sys_days{2024y / January / 14} + 23h + 30min, Weltzeit,
+                 13, "23:30:00"},
+        DialCase{"MeanTimeDefault", sys_days{2024y / January / 15} + 11h, Ortszeit, 13, "11:52:00"},
+        DialCase{"MeanTimeInSummer", sys_days{2024y / July / 15} + 10h, Ortszeit, 13, "10:52:00"},
+        DialCase{"MeanTimeFarthestWest", sys_days{2024y / January / 15} + 11h, Ortszeit, -180,
+                 "23:00:00"},
+        DialCase{"SiderealAtMillennium", sys_days{2000y / January / 1}, Sternzeit, 13, "07:31:52"},
+        DialCase{"SiderealAtGreenwich", sys_days{2000y / January / 1}, Sternzeit, 0, "06:39:52"},
+        DialCase{"SiderealShortlyAfterMidnight", sys_days{2000y / January / 1} + 23h + 30min,
+                 Sternzeit, 0, "06:13:43"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -20,9 +20,9 @@
 #include <utility>
 #include <vector>
 
+#include "form/clock_settings.h"
 #include "form/copy_frame.h"
 #include "form/form_layout.h"
-#include "picture/clock_settings.h"
 #include "picture/qt/painter_canvas.h"
 #include "picture/qt/render_picture.h"
 #include "time/second_dial.h"

@@ -30,9 +30,9 @@
 #include <optional>
 
 #include "form/clock_form.h"
+#include "form/clock_settings.h"
 #include "form/placement.h"
 #include "picture/canvas.h"
-#include "picture/clock_settings.h"
 #include "picture/qt/font_metrics.h"
 #include "picture/qt/kept_picture.h"
 #include "time/utc_clock.h"

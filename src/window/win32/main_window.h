@@ -27,8 +27,8 @@
 #include <string>
 
 #include "form/clock_form.h"
+#include "form/clock_settings.h"
 #include "form/kept_settings.h"
-#include "picture/clock_settings.h"
 #include "picture/gdi/gdi_text_metrics.h"
 #include "window/win32/kept_bitmap.h"
 #include "window/win32/registry_store.h"

@@ -8,8 +8,8 @@
 
 #include <QPainter>
 
+#include "form/clock_settings.h"
 #include "hand_moments.h"
-#include "picture/clock_settings.h"
 #include "picture/qt/painter_canvas.h"
 #include "picture/qt/render_picture.h"
 #include "pixels.h"

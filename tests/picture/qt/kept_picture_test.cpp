@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "form/clock_settings.h"
 #include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
 #include "picture/damage.h"
 #include "picture/picture_ops.h"
 #include "picture/qt/font_metrics.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "form/clock_settings.h"
 #include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
 #include "picture/qt/render_picture.h"
 #include "recording_canvas.h"
 #include "support/named_case.h"

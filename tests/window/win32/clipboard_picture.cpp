@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "emf_reader.h"
+#include "form/clock_settings.h"
 #include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
 #include "picture/gdi/gdi_canvas.h"
 #include "picture/gdi/gdi_text_metrics.h"
 #include "picture/gdi/memory_bitmap.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "form/clock_settings.h"
 #include "picture/clock_picture.h"
-#include "picture/clock_settings.h"
 #include "picture/damage.h"
 #include "picture/gdi/gdi_canvas.h"
 #include "picture/gdi/gdi_text_metrics.h"

@@ -1,6 +1,6 @@
 // Reading the number fields: whatever the user typed, the clock takes a
 // number in range and shows it back.
-#include "time/read_clamped.h"
+#include "form/read_clamped.h"
 
 #include <gtest/gtest.h>
 

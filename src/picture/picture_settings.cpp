@@ -1,6 +1,6 @@
-#include "picture/clock_settings.h"
+#include "picture/picture_settings.h"
 
-#include "time/read_clamped.h"
+#include <cstddef>
 
 namespace quivendel {
 namespace {
@@ -15,10 +15,6 @@ static_assert(ModesInTheirOwnOrder(), "NamesOf looks a mode up by its number");
 
 }  // namespace
 
-std::int32_t DirectionOf(const ClockSettings& settings) {
-  return settings.CounterClockwise ? 1 : -1;
-}
-
 const SecondDialModeNames& NamesOf(SecondDialMode mode) {
   return kSecondDialModes.at(static_cast<std::size_t>(mode));
 }
@@ -28,13 +24,6 @@ std::optional<SecondDialMode> ModeOfWord(std::string_view word) {
     if (word == names.Word) return names.Mode;
   }
   return std::nullopt;
-}
-
-ClockSettings Corrected(ClockSettings settings) {
-  for (const NumberFieldRule& field : kNumberFields) {
-    ReadClamped(settings.*field.Text, field.Min, field.Max);
-  }
-  return settings;
 }
 
 }  // namespace quivendel

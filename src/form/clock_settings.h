@@ -1,15 +1,15 @@
-// What the user sets and the picture reads: the texts of the three number
-// fields, what the second dial shows, and the three items of "Einstellungen".
-// The start values are the members' initialisers, and nowhere else.
+// What the user sets: the texts of the three number fields as typed, what
+// the second dial shows, and the three items of "Einstellungen". The start
+// values are the members' initialisers, and nowhere else. A picture is
+// drawn with the numbers the fields' texts are read as.
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "picture/picture_settings.h"
 #include "time/day_division.h"
 #include "time/second_dial.h"
 
@@ -45,26 +45,11 @@ inline constexpr std::array<NumberFieldRule, 3> kNumberFields{{
     {&ClockSettings::Laenge, "geogr.Länge", kMinLongitude, kMaxLongitude},
 }};
 
-// What each mode of the second dial is called: the caption of its radio
-// button, the label above the dial and the word quivendel-render takes.
-struct SecondDialModeNames {
-  SecondDialMode Mode;
-  std::string_view Caption;
-  std::string_view Label;
-  std::string_view Word;
-};
-
-// In the order of the modes, which is also the order --help lists them in.
-inline constexpr std::array<SecondDialModeNames, 3> kSecondDialModes{{
-    {SecondDialMode::Weltzeit, "Weltzeit", "MWZ", "weltzeit"},
-    {SecondDialMode::Sternzeit, "Sternzeit", "MSZ", "sternzeit"},
-    {SecondDialMode::Ortszeit, "Ortszeit", "MOZ", "ortszeit"},
-}};
-
-const SecondDialModeNames& NamesOf(SecondDialMode mode);
-
-// The mode whose command-line word this is.
-std::optional<SecondDialMode> ModeOfWord(std::string_view word);
+// The numbers a picture of the settings is drawn with, each text read as
+// ReadClamped reads it and corrected where the picture reads it:
+// Grundzahl and Stunden/Tag always, geogr.Länge only when the second dial
+// is shown with Sternzeit or Ortszeit (elsewhere its text stays as typed).
+PictureSettings ReadPictureSettings(ClockSettings& settings);
 
 // The settings with all three texts as a picture that reads them corrects
 // them: each a number in its range, in decimal.

@@ -1,4 +1,4 @@
-#include "time/read_clamped.h"
+#include "form/read_clamped.h"
 
 #include <algorithm>
 #include <cstdint>

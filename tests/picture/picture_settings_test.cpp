@@ -1,5 +1,5 @@
-// The settings value: its modes' names, and the texts as a picture leaves them.
-#include "picture/clock_settings.h"
+// What each mode of the second dial is called.
+#include "picture/picture_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -24,23 +24,6 @@ TEST(SecondDialModes, EveryWordNamesItsOwnModeAndNoOther) {
   for (const char* unknown : {"", "Weltzeit", "welt", "weltzeit ", "utc"}) {
     EXPECT_EQ(ModeOfWord(unknown), std::nullopt) << unknown;
   }
-}
-
-// All three texts, the longitude too, whatever the mode; nothing else.
-TEST(CorrectedSettings, EveryTextBecomesTheNumberInItsRange) {
-  ClockSettings typed;
-  typed.Grundzahl = "250";
-  typed.Tagstunden = "";
-  typed.Laenge = "-";
-  typed.Mode = SecondDialMode::Weltzeit;
-  typed.LabelsShown = false;
-  ClockSettings expected = typed;
-  expected.Grundzahl = "200";
-  expected.Tagstunden = "1";
-  expected.Laenge = "0";
-  EXPECT_EQ(Corrected(typed), expected);
-  EXPECT_EQ(Corrected(expected), expected);
-  EXPECT_EQ(Corrected(ClockSettings{}), ClockSettings{});
 }
 
 }  // namespace
