@@ -126,8 +126,9 @@ BENCHMARK(BM_RefreshDrawnInParts)->Unit(benchmark::kMicrosecond);
 void BM_RecordSvg(benchmark::State& state) {
   TestPicture picture = Picture("100", "100");
   for (auto _ : state) {
-    const QByteArray svg =
-        RecordSvg(kWindowPicture, {}, [&](TCanvas& canvas) { picture.Paint(canvas); });
+    const QByteArray svg = RecordSvg(
+        kWindowPicture, AtPictureResolution(kWindowPicture.width(), kWindowPicture.height()),
+        [&](TCanvas& canvas) { picture.Paint(canvas); });
     benchmark::DoNotOptimize(svg.constData());
   }
 }
@@ -137,8 +138,7 @@ void BM_RecordSvg(benchmark::State& state) {
 void BM_RecordEmf(benchmark::State& state) {
   TestPicture picture = Picture("100", "100");
   const PreparedFontMetrics metrics;
-  const MetafileFrame frame =
-      FrameAtLogicalResolution(kWindowPicture.width(), kWindowPicture.height());
+  const PhysicalSize frame = AtPictureResolution(kWindowPicture.width(), kWindowPicture.height());
   for (auto _ : state) {
     const std::string emf =
         RecordEnhancedMetafile(kWindowPicture.width(), kWindowPicture.height(), frame, &metrics,

@@ -140,7 +140,7 @@ struct CopyOrder {
   ClockSettings Settings;       // as the picture corrected them
   PictureFrame Frame;           // the paint box's size and the angle offset
   double DevicePixelRatio = 1;  // the bitmap's, as on the screen
-  CopySize Size;                // physical: the metafile's frame
+  PhysicalSize Size;            // what every flavour states
   // The copy is a picture like any other: its corrections and readings.
   FormActions Then;
 

@@ -4,10 +4,17 @@
 #include <limits>
 
 namespace quivendel {
+namespace {
+
+std::int64_t HundredthsOfSide(int pixels, ScreenExtent screen, std::int64_t unmeasuredNm) {
+  return HundredthsOnScreen(pixels, screen).value_or(HundredthsOfMm(unmeasuredNm));
+}
+
+}  // namespace
 
 static_assert(std::numeric_limits<long double>::digits == 64);
 
-std::optional<std::int64_t> HundredthsOfMm(int pixels, ScreenExtent screen) {
+std::optional<std::int64_t> HundredthsOnScreen(int pixels, ScreenExtent screen) {
   if (screen.Pixels <= 0 || !(screen.Millimetres > 0) || !std::isfinite(screen.Millimetres)) {
     return std::nullopt;
   }
@@ -16,21 +23,10 @@ std::optional<std::int64_t> HundredthsOfMm(int pixels, ScreenExtent screen) {
   return std::llrint(frame);  // the default rounding: to nearest, ties to even
 }
 
-std::int64_t HundredthsOfMmAt96PerInch(int pixels) {
-  constexpr long double kHundredthsPerInch = 2540;
-  constexpr long double kPixelsPerInch = 96;
-  return std::llrint(pixels * kHundredthsPerInch / kPixelsPerInch);
-}
-
-CopySize CopySizeOf(int width, int height, const ScreenSize& screen) {
-  return {HundredthsOfMm(width, screen.Width).value_or(HundredthsOfMmAt96PerInch(width)),
-          HundredthsOfMm(height, screen.Height).value_or(HundredthsOfMmAt96PerInch(height))};
-}
-
-int DotsPerMetre(int devicePixels, std::int64_t hundredthsOfMm) {
-  constexpr double kHundredthsPerMetre = 100'000;
-  return static_cast<int>(
-      std::lround(devicePixels * kHundredthsPerMetre / static_cast<double>(hundredthsOfMm)));
+PhysicalSize CopySizeOf(int width, int height, const ScreenSize& screen) {
+  const PhysicalSize unmeasured = AtPictureResolution(width, height);
+  return OfHundredthsOfMm(HundredthsOfSide(width, screen.Width, unmeasured.Width),
+                          HundredthsOfSide(height, screen.Height, unmeasured.Height));
 }
 
 }  // namespace quivendel

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "picture/physical_size.h"
+
 namespace quivendel {
 
 struct ScreenExtent {
@@ -19,28 +21,14 @@ struct ScreenSize {
   ScreenExtent Height;
 };
 
-// A picture's physical size, in hundredths of a millimetre: the frame of
-// the copied metafile, the size the SVG states, the PNG's resolution.
-struct CopySize {
-  std::int64_t Width = 0;
-  std::int64_t Height = 0;
-  friend bool operator==(CopySize, CopySize) = default;
-};
-
 // round(pixels × (millimetres × 100) / screen pixels), ties to even; none
 // when the screen does not tell its size.
-std::optional<std::int64_t> HundredthsOfMm(int pixels, ScreenExtent screen);
+std::optional<std::int64_t> HundredthsOnScreen(int pixels, ScreenExtent screen);
 
-// The frame of a screen that does not tell its size: 96 pixels an inch.
-std::int64_t HundredthsOfMmAt96PerInch(int pixels);
-
-// A box of width x height logical pixels on the screen, each side at the
-// screen's millimetres per pixel, or at 96 pixels an inch where the screen
-// does not tell that side's size.
-CopySize CopySizeOf(int width, int height, const ScreenSize& screen);
-
-// The resolution a bitmap of that many device pixels states for a side of
-// that physical length, in whole dots per metre.
-int DotsPerMetre(int devicePixels, std::int64_t hundredthsOfMm);
+// A box of width x height logical pixels on the screen, each side in whole
+// hundredths of a millimetre at the screen's millimetres per pixel, or at
+// the pictures' resolution where the screen does not tell that side's size:
+// the size the copy's SVG, metafile and PNG all state.
+PhysicalSize CopySizeOf(int width, int height, const ScreenSize& screen);
 
 }  // namespace quivendel

@@ -1,11 +1,9 @@
 #include "render/picture_file.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
 #include <QSize>
-#include <QSizeF>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
@@ -64,7 +62,8 @@ PaintFunction PaintingOf(CommandLineWindow& window) {
 }
 
 PictureFile SvgFile(CommandLineWindow& window, QSize size) {
-  const QByteArray svg = RecordSvg(size, QSizeF(), PaintingOf(window));
+  const QByteArray svg =
+      RecordSvg(size, AtPictureResolution(size.width(), size.height()), PaintingOf(window));
   if (svg.isEmpty()) return {{}, NoPictureText(OutputFormat::Svg)};
   return {svg.toStdString(), {}};
 }
@@ -73,18 +72,16 @@ PictureFile PngFile(CommandLineWindow& window, QSize size) {
   const QImage image =
       RenderImage(size, kDevicePixelRatio, PaintingOf(window), kMaxFileBitmapBytes);
   if (image.isNull()) return {{}, NoBitmapText(size.width(), size.height())};
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) return {{}, NoPictureText(OutputFormat::Png)};
+  const QByteArray png = EncodePng(image, AtPictureResolution(size.width(), size.height()));
+  if (png.isEmpty()) return {{}, NoPictureText(OutputFormat::Png)};
   return {png.toStdString(), {}};
 }
 
 PictureFile EmfFile(CommandLineWindow& window, QSize size) {
   const PreparedFontMetrics metrics;
-  const std::string emf = RecordEnhancedMetafile(
-      size.width(), size.height(), FrameAtLogicalResolution(size.width(), size.height()), &metrics,
-      PaintingOf(window));
+  const std::string emf = RecordEnhancedMetafile(size.width(), size.height(),
+                                                 AtPictureResolution(size.width(), size.height()),
+                                                 &metrics, PaintingOf(window));
   if (emf.empty()) return {{}, NoPictureText(OutputFormat::Emf)};
   return {emf, {}};
 }

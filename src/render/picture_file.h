@@ -18,10 +18,10 @@ struct PictureFile {
 
 // The window's picture at its instant as an SVG document (viewBox "0 0 W H",
 // the drawing operations in pixel coordinates), as a W x H PNG, or as an
-// enhanced metafile (the same operations in pixel coordinates, framed at 96
-// pixels an inch, texts measured as in the PNG). Creates the graphics
-// application object for the call when none runs yet (Linux). `format` is
-// Svg, Png or Emf.
+// enhanced metafile (the same operations in pixel coordinates, texts
+// measured as in the PNG); each states the physical size of W x H pixels at
+// the pictures' resolution. Creates the graphics application object for the
+// call when none runs yet (Linux). `format` is Svg, Png or Emf.
 PictureFile RenderPictureFile(OutputFormat format, CommandLineWindow& window);
 
 // Why a picture file could not be made, in German, on every system: the

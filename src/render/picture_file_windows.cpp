@@ -21,16 +21,15 @@ PictureFile Made(std::string bytes, OutputFormat format) {
 
 PictureFile SvgFile(int width, int height, const Paint& paint) {
   const GdiTextMetrics metrics;
-  return Made(
-      RecordSvgDocument(width, height, SizeAtLogicalResolution(width, height), metrics, paint),
-      OutputFormat::Svg);
+  return Made(RecordSvgDocument(width, height, AtPictureResolution(width, height), metrics, paint),
+              OutputFormat::Svg);
 }
 
 PictureFile EmfFile(int width, int height, const Paint& paint) {
   const GdiTextMetrics metrics;
-  return Made(RecordEnhancedMetafile(width, height, FrameAtLogicalResolution(width, height),
-                                     &metrics, paint),
-              OutputFormat::Emf);
+  return Made(
+      RecordEnhancedMetafile(width, height, AtPictureResolution(width, height), &metrics, paint),
+      OutputFormat::Emf);
 }
 
 // GDI draws without antialiasing; the bitmap measures its texts itself.
@@ -41,7 +40,7 @@ PictureFile PngFile(int width, int height, const Paint& paint) {
     GdiCanvas canvas(bitmap.Dc(), nullptr);
     paint(canvas);
   }
-  return Made(EncodePng(bitmap), OutputFormat::Png);
+  return Made(EncodePng(bitmap, AtPictureResolution(width, height)), OutputFormat::Png);
 }
 
 }  // namespace

@@ -277,18 +277,19 @@ struct CopyCase {
   const char* Name;
   ScreenSize Screen;
   PaintBoxView Box;
-  CopySize Size;
+  std::int64_t Width;  // hundredths of a millimetre
+  std::int64_t Height;
 };
 
 const CopyCase kCopies[] = {
     // 96 pixels an inch: 940 px are 248.708 mm, 495 px 130.969 mm.
-    {"At96PerInch", {{1920, 508}, {1080, 285.75}}, {940, 495, 1}, {24871, 13097}},
+    {"At96PerInch", {{1920, 508}, {1080, 285.75}}, {940, 495, 1}, 24871, 13097},
     // 338 mm over 1280 px: 940 px are 248.21875 mm; 270 mm over 1024 px.
-    {"AWideScreen", {{1280, 338}, {1024, 270}}, {940, 495, 2}, {24822, 13052}},
-    {"OneDial", {{1280, 338}, {1024, 270}}, {472, 495, 1.5}, {12464, 13052}},
+    {"AWideScreen", {{1280, 338}, {1024, 270}}, {940, 495, 2}, 24822, 13052},
+    {"OneDial", {{1280, 338}, {1024, 270}}, {472, 495, 1.5}, 12464, 13052},
     // A screen that does not tell a side's size: 96 pixels an inch there.
-    {"NoSizeTold", {}, {940, 495, 1}, {24871, 13097}},
-    {"NoHeightTold", {{1280, 338}, {1024, 0}}, {940, 495, 1}, {24822, 13097}},
+    {"NoSizeTold", {}, {940, 495, 1}, 24871, 13097},
+    {"NoHeightTold", {{1280, 338}, {1024, 0}}, {940, 495, 1}, 24822, 13097},
 };
 
 class Kopieren : public testing::TestWithParam<CopyCase> {};
@@ -309,7 +310,7 @@ TEST_P(Kopieren, RecordsThePictureOfOneInstantAtTheScreensSize) {
   const CopyOrder order = shell.form.kopieren1Click();
   EXPECT_EQ(shell.Clock().Reads(), reads + 1);
   EXPECT_EQ(order.At, kWinterNoon + 3h);
-  EXPECT_EQ(order.Size, c.Size);
+  EXPECT_EQ(order.Size, OfHundredthsOfMm(c.Width, c.Height));
   EXPECT_EQ(order.Frame, (PictureFrame{c.Box.Width, c.Box.Height, kAngleOffset}));
   EXPECT_EQ(order.DevicePixelRatio, c.Box.DevicePixelRatio);
   EXPECT_EQ(order.Settings.Grundzahl, "200");

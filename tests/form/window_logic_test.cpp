@@ -185,7 +185,7 @@ class CopyFrame : public testing::TestWithParam<FrameCase> {};
 
 TEST_P(CopyFrame, RoundsToNearestHundredthTiesToEven) {
   const FrameCase c = GetParam();
-  EXPECT_EQ(HundredthsOfMm(c.pixels, c.screen), c.hundredths);
+  EXPECT_EQ(HundredthsOnScreen(c.pixels, c.screen), c.hundredths);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,12 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A screen that does not tell its size.
         FrameCase{940, {0, 508}, std::nullopt}, FrameCase{940, {1920, 0}, std::nullopt}));
 
-// A screen that does not tell its size: 96 pixels an inch, as the SVG's
-// own default.
+// A screen that does not tell a side's size: 96 pixels an inch there, in
+// whole hundredths of a millimetre like a measured side.
 TEST(CopyFrame, WithoutAScreenSizeTakes96PixelsAnInch) {
-  EXPECT_EQ(HundredthsOfMmAt96PerInch(940), 24871);  // 248.708 mm
-  EXPECT_EQ(HundredthsOfMmAt96PerInch(495), 13097);  // 130.969 mm
-  EXPECT_EQ(HundredthsOfMmAt96PerInch(96), 2540);
+  EXPECT_EQ(CopySizeOf(940, 495, {}), OfHundredthsOfMm(24871, 13097));  // 248.708 x 130.969 mm
+  EXPECT_EQ(CopySizeOf(96, 12, {{1920, 508}, {}}), OfHundredthsOfMm(2540, 318));  // 317.5
 }
 
 // --- The readings line ---------------------------------------------------

@@ -123,9 +123,9 @@ TEST_P(PictureSize, EmfHasThePictureFrame) {
   EXPECT_EQ(emf.Errors, std::vector<std::string>{});
   const int width = static_cast<int>(GetParam().Width);
   const int height = static_cast<int>(GetParam().Height);
-  const MetafileFrame frame = FrameAtLogicalResolution(width, height);
-  EXPECT_EQ(emf.Header.Frame.Right, frame.Width);
-  EXPECT_EQ(emf.Header.Frame.Bottom, frame.Height);
+  const PhysicalSize size = AtPictureResolution(width, height);
+  EXPECT_EQ(emf.Header.Frame.Right, HundredthsOfMm(size.Width));
+  EXPECT_EQ(emf.Header.Frame.Bottom, HundredthsOfMm(size.Height));
   ASSERT_FALSE(emf.Ops.empty());
   EXPECT_EQ(emf.Ops[0].P1, (TPoint{-1, -1}));
   EXPECT_EQ(emf.Ops[0].P2, (TPoint{width + 2, height + 2}));

@@ -1,6 +1,5 @@
 #include "picture/gdi/enhanced_metafile.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -13,15 +12,16 @@
 namespace quivendel {
 namespace {
 
-constexpr std::int64_t kHundredthsOfMmPerInch = 2540;
 constexpr std::int64_t kHundredthsPerMm = 100;
 constexpr std::int64_t kLargestExtent = std::numeric_limits<LONG>::max();
 // Beyond any screen: keeps the extents' products within 64 bits.
 constexpr std::int64_t kLargestReferenceSide = 1'000'000;  // pixels or millimetres
 
-std::int64_t HundredthsAtLogicalResolution(int pixels) {
-  return std::llrint(static_cast<double>(pixels) * kHundredthsOfMmPerInch / kPixelsPerInch);
-}
+// The metafile's frame, in hundredths of a millimetre.
+struct Frame {
+  std::int64_t Width;
+  std::int64_t Height;
+};
 
 // The reference device's resolution: pixels and millimetres of each side.
 struct Reference {
@@ -53,7 +53,7 @@ Ratio ExtentsOnto(int pixels, std::int64_t hundredths, Reference device) {
 
 // Maps the picture's pixels onto the frame: the records keep the picture's
 // coordinates, and a reader shows them at the frame's size.
-bool MapOntoFrame(HDC dc, int width, int height, MetafileFrame frame) {
+bool MapOntoFrame(HDC dc, int width, int height, Frame frame) {
   const Reference horizontal{GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, HORZSIZE)};
   const Reference vertical{GetDeviceCaps(dc, VERTRES), GetDeviceCaps(dc, VERTSIZE)};
   const auto usable = [](std::int64_t side) { return side > 0 && side <= kLargestReferenceSide; };
@@ -69,7 +69,7 @@ bool MapOntoFrame(HDC dc, int width, int height, MetafileFrame frame) {
   return true;
 }
 
-bool Fits(int width, int height, MetafileFrame frame) {
+bool Fits(int width, int height, Frame frame) {
   const auto fits = [](std::int64_t side) { return side > 0 && side <= kLargestExtent; };
   return width > 0 && height > 0 && fits(frame.Width) && fits(frame.Height);
 }
@@ -135,13 +135,10 @@ std::string RecordOnPlatform(int width, int height, const RECT& frame, const Tex
 
 }  // namespace
 
-MetafileFrame FrameAtLogicalResolution(int width, int height) {
-  return {HundredthsAtLogicalResolution(width), HundredthsAtLogicalResolution(height)};
-}
-
-std::string RecordEnhancedMetafile(int width, int height, MetafileFrame frame,
+std::string RecordEnhancedMetafile(int width, int height, PhysicalSize size,
                                    const TextMetrics* metrics,
                                    const std::function<void(TCanvas&)>& paint) {
+  const Frame frame{HundredthsOfMm(size.Width), HundredthsOfMm(size.Height)};
   if (!Fits(width, height, frame)) return {};
   const RECT bounds{0, 0, static_cast<LONG>(frame.Width), static_cast<LONG>(frame.Height)};
   return RecordOnPlatform(width, height, bounds, metrics, paint);

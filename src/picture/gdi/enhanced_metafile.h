@@ -7,30 +7,22 @@
 #include <string>
 
 #include "picture/canvas.h"
+#include "picture/physical_size.h"
 #include "picture/text_metrics.h"
 
 namespace quivendel {
 
-// The metafile's frame, its physical size, in hundredths of a millimetre.
-struct MetafileFrame {
-  std::int64_t Width = 0;
-  std::int64_t Height = 0;
-  friend bool operator==(MetafileFrame, MetafileFrame) = default;
-};
-
-// The frame of a picture of width x height pixels at the pictures' 96
-// pixels an inch, each side rounded to nearest.
-MetafileFrame FrameAtLogicalResolution(int width, int height);
-
 // Records a picture of width x height pixels into a metafile whose frame is
-// (0, 0, frame.Width, frame.Height): the pixels are mapped onto the frame
+// the physical size in whole hundredths of a millimetre, (0, 0,
+// HundredthsOfMm(size.Width), HundredthsOfMm(size.Height)): the pixels are
+// mapped onto the frame
 // whatever the reference device's resolution, so that the records keep the
 // picture's own coordinates. Draws the white rectangle (-1, -1, width + 2,
 // height + 2) first, then sets the brush clear, then runs paint(canvas).
 // Texts are measured with metrics (none: by the GDI, Windows only). Returns
 // the metafile's bytes; empty when the sizes are not positive or too large
 // for a metafile, or when the GDI fails.
-std::string RecordEnhancedMetafile(int width, int height, MetafileFrame frame,
+std::string RecordEnhancedMetafile(int width, int height, PhysicalSize size,
                                    const TextMetrics* metrics,
                                    const std::function<void(TCanvas&)>& paint);
 

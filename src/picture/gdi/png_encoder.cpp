@@ -10,9 +10,12 @@ namespace quivendel {
 namespace {
 
 constexpr double kMetresPerInch = 0.0254;
+
 // WIC takes dots an inch; a quarter dot a metre above, so that an encoder
-// that rounds and one that truncates both write kPngDotsPerMetre.
-constexpr double kDotsPerInch = (kPngDotsPerMetre + 0.25) * kMetresPerInch;
+// that rounds and one that truncates both write the dots a metre asked for.
+double DotsPerInch(int dotsPerMetre) {
+  return (dotsPerMetre + 0.25) * kMetresPerInch;
+}
 
 // COM on this thread for as long as the encoding runs, unless the thread
 // has it already in another mode, which serves as well.
@@ -51,7 +54,7 @@ class Owned {
 
 // The frame: its size, resolution and pixels, 24-bit BGR as the bitmap
 // holds them, which the PNG encoder writes as RGB.
-bool WriteFrame(IWICBitmapEncoder& encoder, const MemoryBitmap& bitmap) {
+bool WriteFrame(IWICBitmapEncoder& encoder, const MemoryBitmap& bitmap, PhysicalSize size) {
   Owned<IWICBitmapFrameEncode> frame;
   Owned<IPropertyBag2> options;
   if (FAILED(encoder.CreateNewFrame(frame.Out(), options.Out()))) return false;
@@ -59,7 +62,9 @@ bool WriteFrame(IWICBitmapEncoder& encoder, const MemoryBitmap& bitmap) {
   const auto width = static_cast<UINT>(bitmap.Width());
   const auto height = static_cast<UINT>(bitmap.Height());
   if (FAILED(frame->SetSize(width, height))) return false;
-  if (FAILED(frame->SetResolution(kDotsPerInch, kDotsPerInch))) return false;
+  const double dpiX = DotsPerInch(DotsPerMetre(bitmap.Width(), size.Width));
+  const double dpiY = DotsPerInch(DotsPerMetre(bitmap.Height(), size.Height));
+  if (FAILED(frame->SetResolution(dpiX, dpiY))) return false;
   WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
   if (FAILED(frame->SetPixelFormat(&format))) return false;
   if (!IsEqualGUID(format, GUID_WICPixelFormat24bppBGR)) return false;
@@ -89,8 +94,8 @@ std::string BytesOf(IStream& stream) {
 
 }  // namespace
 
-std::string EncodePng(const MemoryBitmap& bitmap) {
-  if (!bitmap.Valid()) return {};
+std::string EncodePng(const MemoryBitmap& bitmap, PhysicalSize size) {
+  if (!bitmap.Valid() || size.Width <= 0 || size.Height <= 0) return {};
   const ComSession com;
   Owned<IWICImagingFactory> factory;
   if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
@@ -102,7 +107,7 @@ std::string EncodePng(const MemoryBitmap& bitmap) {
   Owned<IWICBitmapEncoder> encoder;
   if (FAILED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.Out()))) return {};
   if (FAILED(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache))) return {};
-  if (!WriteFrame(*encoder.Get(), bitmap) || FAILED(encoder->Commit())) return {};
+  if (!WriteFrame(*encoder.Get(), bitmap, size) || FAILED(encoder->Commit())) return {};
   return BytesOf(*stream.Get());
 }
 

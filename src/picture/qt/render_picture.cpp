@@ -1,5 +1,6 @@
 #include "picture/qt/render_picture.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <string>
 
@@ -38,13 +39,20 @@ QImage RenderImage(QSize size, qreal devicePixelRatio, const PaintFunction& pain
   return image;
 }
 
-QByteArray RecordSvg(QSize size, QSizeF sizeMm, const PaintFunction& paint) {
+QByteArray RecordSvg(QSize size, PhysicalSize physical, const PaintFunction& paint) {
   const PreparedFontMetrics metrics;
-  const SvgPhysicalSize physical = sizeMm.isEmpty()
-                                       ? SizeAtLogicalResolution(size.width(), size.height())
-                                       : SvgPhysicalSize{sizeMm.width(), sizeMm.height()};
   const std::string svg = RecordSvgDocument(size.width(), size.height(), physical, metrics, paint);
   return QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
+}
+
+QByteArray EncodePng(QImage image, PhysicalSize physical) {
+  image.setDotsPerMeterX(DotsPerMetre(image.width(), physical.Width));
+  image.setDotsPerMeterY(DotsPerMetre(image.height(), physical.Height));
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return {};
+  return png;
 }
 
 }  // namespace quivendel

@@ -4,10 +4,10 @@
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
-#include <QSizeF>
 #include <functional>
 
 #include "picture/canvas.h"
+#include "picture/physical_size.h"
 
 namespace quivendel {
 
@@ -31,10 +31,13 @@ inline constexpr qint64 kMaxWindowBitmapBytes = qint64{256} << 20;
 QImage RenderImage(QSize size, qreal devicePixelRatio, const PaintFunction& paint,
                    qint64 maxBytes = kMaxWindowBitmapBytes);
 
-// The vector picture "Kopieren" records: the SVG document of
-// svg/svg_document.h with physical size sizeMm (millimetres; an empty QSizeF
-// means W x H at 96 pixels per inch), its texts measured as the bitmap
-// draws them.
-QByteArray RecordSvg(QSize size, QSizeF sizeMm, const PaintFunction& paint);
+// The vector picture: the SVG document of svg/svg_document.h stating the
+// physical size, its texts measured as the bitmap draws them.
+QByteArray RecordSvg(QSize size, PhysicalSize physical, const PaintFunction& paint);
+
+// The bitmap as a PNG file stating the physical size (DotsPerMetre of its
+// device pixels, whatever its device pixel ratio); empty when it cannot be
+// encoded.
+QByteArray EncodePng(QImage image, PhysicalSize physical);
 
 }  // namespace quivendel

@@ -6,18 +6,17 @@
 namespace quivendel {
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 // The clip that keeps the picture inside its view box.
 constexpr std::string_view kClipId = "picture";
 
-std::string Head(int width, int height, SvgPhysicalSize size) {
+std::string Head(int width, int height, PhysicalSize size) {
   const std::string w = std::to_string(width);
   const std::string h = std::to_string(height);
   const std::string clip(kClipId);
   std::string head = R"(<?xml version="1.0" encoding="UTF-8" standalone="no"?>)"
                      "\n";
-  head += R"(<svg width=")" + SvgMillimetres(size.WidthMm) + R"(mm" height=")" +
-          SvgMillimetres(size.HeightMm) + R"(mm" viewBox="0 0 )" + w + " " + h +
+  head += R"(<svg width=")" + MillimetresText(size.Width) + R"(mm" height=")" +
+          MillimetresText(size.Height) + R"(mm" viewBox="0 0 )" + w + " " + h +
           R"(" xmlns="http://www.w3.org/2000/svg" version="1.1">)"
           "\n";
   head += "<title>Quivendel</title>\n<defs>\n";
@@ -38,12 +37,7 @@ constexpr std::string_view kTail = "</g>\n</g>\n</svg>\n";
 
 }  // namespace
 
-SvgPhysicalSize SizeAtLogicalResolution(int width, int height) {
-  return {width * kMmPerInch / kPixelsPerInch, height * kMmPerInch / kPixelsPerInch};
-}
-
-std::string RecordSvgDocument(int width, int height, SvgPhysicalSize size,
-                              const TextMetrics& metrics,
+std::string RecordSvgDocument(int width, int height, PhysicalSize size, const TextMetrics& metrics,
                               const std::function<void(TCanvas&)>& paint) {
   if (width <= 0 || height <= 0) return {};
   std::string document = Head(width, height, size);

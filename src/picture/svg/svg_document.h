@@ -6,18 +6,10 @@
 #include <string>
 
 #include "picture/canvas.h"
+#include "picture/physical_size.h"
 #include "picture/text_metrics.h"
 
 namespace quivendel {
-
-// A document's physical size, in millimetres.
-struct SvgPhysicalSize {
-  double WidthMm = 0;
-  double HeightMm = 0;
-};
-
-// The size of width x height pixels at the pictures' 96 pixels an inch.
-SvgPhysicalSize SizeAtLogicalResolution(int width, int height);
 
 // An SVG 1.1 document with viewBox "0 0 width height" and the physical
 // size given; the white rectangle (-1, -1, width + 2, height + 2) first,
@@ -25,8 +17,7 @@ SvgPhysicalSize SizeAtLogicalResolution(int width, int height);
 // (the background's outline lies just outside it, and some programs do not
 // clip), every font followed by "DejaVu Sans" and sans-serif. Texts are
 // measured with metrics. Empty when a side is not positive.
-std::string RecordSvgDocument(int width, int height, SvgPhysicalSize size,
-                              const TextMetrics& metrics,
+std::string RecordSvgDocument(int width, int height, PhysicalSize size, const TextMetrics& metrics,
                               const std::function<void(TCanvas&)>& paint);
 
 }  // namespace quivendel

@@ -7,10 +7,9 @@
 
 namespace quivendel {
 
-QByteArray RecordCopyMetafile(QSize box, CopySize size, const PaintFunction& paint) {
+QByteArray RecordCopyMetafile(QSize box, PhysicalSize size, const PaintFunction& paint) {
   const PreparedFontMetrics metrics;
-  const std::string emf =
-      RecordEnhancedMetafile(box.width(), box.height(), {size.Width, size.Height}, &metrics, paint);
+  const std::string emf = RecordEnhancedMetafile(box.width(), box.height(), size, &metrics, paint);
   return QByteArray(emf.data(), static_cast<qsizetype>(emf.size()));
 }
 

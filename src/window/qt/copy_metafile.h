@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QSize>
 
-#include "form/copy_frame.h"
+#include "picture/physical_size.h"
 #include "picture/qt/render_picture.h"
 
 namespace quivendel {
@@ -13,6 +13,6 @@ namespace quivendel {
 // The picture of the box's size recorded by paint, framed at the copy's
 // physical size, texts measured as the bitmap draws them. Empty when it
 // cannot be made.
-QByteArray RecordCopyMetafile(QSize box, CopySize size, const PaintFunction& paint);
+QByteArray RecordCopyMetafile(QSize box, PhysicalSize size, const PaintFunction& paint);
 
 }  // namespace quivendel

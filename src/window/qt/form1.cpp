@@ -384,11 +384,9 @@ void TForm1::kopieren1Click() {
   Carry(order.Then);
   const QSize box(order.Frame.Width, order.Frame.Height);
   const auto paint = [&order](TCanvas& canvas) { order.Paint(canvas); };
-  constexpr double kHundredthsPerMm = 100.0;
   CopiedPicture picture;
   picture.Size = order.Size;
-  picture.Svg = RecordSvg(
-      box, {order.Size.Width / kHundredthsPerMm, order.Size.Height / kHundredthsPerMm}, paint);
+  picture.Svg = RecordSvg(box, order.Size, paint);
   picture.Emf = RecordCopyMetafile(box, order.Size, paint);
   picture.Bitmap = RenderImage(box, order.DevicePixelRatio, paint);
   if (!ReplaceClipboard(*QGuiApplication::clipboard(), PictureMimeData(picture))) {

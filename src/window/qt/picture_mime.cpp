@@ -1,30 +1,12 @@
 #include "window/qt/picture_mime.h"
 
-#include <QBuffer>
-
-#include "picture/canvas.h"
+#include "picture/qt/render_picture.h"
 
 namespace quivendel {
-namespace {
-
-// The PNG says how large the picture is: its device pixels over the
-// picture's physical size, whatever the device pixel ratio.
-QByteArray PngBytes(QImage image, CopySize size) {
-  image.setDotsPerMeterX(DotsPerMetre(image.width(), size.Width));
-  image.setDotsPerMeterY(DotsPerMetre(image.height(), size.Height));
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return png;
-}
-
-}  // namespace
-
 std::unique_ptr<QMimeData> PictureMimeData(const CopiedPicture& picture) {
   auto data = std::make_unique<QMimeData>();
   if (!picture.Bitmap.isNull() && picture.Size.Width > 0 && picture.Size.Height > 0) {
-    data->setData(QString::fromLatin1(kPngMimeType), PngBytes(picture.Bitmap, picture.Size));
+    data->setData(QString::fromLatin1(kPngMimeType), EncodePng(picture.Bitmap, picture.Size));
   }
   data->setData(QString::fromLatin1(kSvgMimeType), picture.Svg);
   if (!picture.Emf.isEmpty()) {

@@ -10,7 +10,7 @@
 #include <QMimeData>
 #include <memory>
 
-#include "form/copy_frame.h"
+#include "picture/physical_size.h"
 
 namespace quivendel {
 
@@ -26,7 +26,7 @@ struct CopiedPicture {
   QImage Bitmap;
   QByteArray Svg;  // states Size itself
   QByteArray Emf;  // frames itself in Size
-  CopySize Size;
+  PhysicalSize Size;
 };
 
 // The flavours in the order offered: the PNG first, since a clipboard

@@ -628,8 +628,7 @@ void MainWindow::kopieren1Click() {
   const int width = order.Frame.Width;
   const int height = order.Frame.Height;
   const auto paint = [&order](TCanvas& canvas) { order.Paint(canvas); };
-  const std::string emf = RecordEnhancedMetafile(
-      width, height, MetafileFrame{order.Size.Width, order.Size.Height}, &metrics_, paint);
+  const std::string emf = RecordEnhancedMetafile(width, height, order.Size, &metrics_, paint);
   std::string png;
   const MemoryBitmap bitmap(width, height);
   if (bitmap.Valid()) {
@@ -637,7 +636,7 @@ void MainWindow::kopieren1Click() {
       GdiCanvas canvas(bitmap.Dc(), nullptr);
       paint(canvas);
     }
-    png = EncodePng(bitmap);
+    png = EncodePng(bitmap, order.Size);
   }
   if (!PutPicturesOnClipboard(controls_.Form, emf, png)) {
     MessageBoxW(controls_.Form, Wide(kClipboardError).c_str(), Wide(kCaption).c_str(),

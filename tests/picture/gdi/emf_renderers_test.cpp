@@ -54,9 +54,9 @@ RowPicture PictureOf(const PictureCase& row) {
   const PictureFrame& size = picture.Frame;
   const PreparedFontMetrics metrics;
   RowPicture result;
-  result.Emf = RecordEnhancedMetafile(size.Width, size.Height,
-                                      FrameAtLogicalResolution(size.Width, size.Height), &metrics,
-                                      [&picture](TCanvas& canvas) { picture.Paint(canvas); });
+  result.Emf =
+      RecordEnhancedMetafile(size.Width, size.Height, AtPictureResolution(size.Width, size.Height),
+                             &metrics, [&picture](TCanvas& canvas) { picture.Paint(canvas); });
   result.Ops = ReadEmf(result.Emf).Ops;
   result.Base = std::stoi(picture.Settings.Grundzahl);
   result.Hours = std::stoi(picture.Settings.Tagstunden);

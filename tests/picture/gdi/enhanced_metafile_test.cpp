@@ -23,7 +23,7 @@ namespace {
 
 constexpr std::uint32_t kMmAnisotropic = 8;
 
-std::string Metafile(TestPicture& row, MetafileFrame frame) {
+std::string Metafile(TestPicture& row, PhysicalSize frame) {
   const FixedTextMetrics metrics;
   const PictureFrame& size = row.Frame;
   return RecordEnhancedMetafile(size.Width, size.Height, frame, &metrics,
@@ -54,7 +54,7 @@ TEST_P(MetafileOfPicture, HoldsTheRecordingCanvasOperations) {
   TestPicture recorded = PictureOfCase(GetParam());
   TestPicture drawn = PictureOfCase(GetParam());
   const PictureFrame& size = recorded.Frame;
-  const std::string emf = Metafile(recorded, FrameAtLogicalResolution(size.Width, size.Height));
+  const std::string emf = Metafile(recorded, AtPictureResolution(size.Width, size.Height));
   const EmfPicture picture = ReadEmf(emf);
   EXPECT_EQ(picture.Errors, std::vector<std::string>{});
 
@@ -67,7 +67,8 @@ TEST_P(MetafileOfPicture, HoldsTheRecordingCanvasOperations) {
 TEST_P(MetafileOfPicture, IsFramedAndMappedOntoItsFrame) {
   TestPicture row = PictureOfCase(GetParam());
   const PictureFrame& size = row.Frame;
-  const MetafileFrame frame{size.Width * 30LL, size.Height * 20LL};  // 0.3 by 0.2 mm
+  const PhysicalSize frame =
+      OfHundredthsOfMm(size.Width * 30LL, size.Height * 20LL);  // 0.3 by 0.2 mm
   const std::string emf = Metafile(row, frame);
   const EmfPicture picture = ReadEmf(emf);
   const EmfHeader& header = picture.Header;
@@ -77,18 +78,18 @@ TEST_P(MetafileOfPicture, IsFramedAndMappedOntoItsFrame) {
   EXPECT_EQ(header.Records, static_cast<std::uint32_t>(picture.RecordCount));
   EXPECT_EQ(header.Frame.Left, 0);
   EXPECT_EQ(header.Frame.Top, 0);
-  EXPECT_EQ(header.Frame.Right, frame.Width);
-  EXPECT_EQ(header.Frame.Bottom, frame.Height);
+  EXPECT_EQ(header.Frame.Right, size.Width * 30LL);
+  EXPECT_EQ(header.Frame.Bottom, size.Height * 20LL);
 
   // The picture's pixels span the frame on the reference device: W logical
-  // units are frame.Width hundredths of a millimetre.
+  // units are the frame's width.
   ASSERT_EQ(picture.MapMode, kMmAnisotropic);
   ASSERT_GT(header.Millimetres.Cx, 0);
   ASSERT_GT(header.Millimetres.Cy, 0);
   const double deviceX =
-      static_cast<double>(frame.Width) / 100 * header.Device.Cx / header.Millimetres.Cx;
+      static_cast<double>(frame.Width) / 1e6 * header.Device.Cx / header.Millimetres.Cx;
   const double deviceY =
-      static_cast<double>(frame.Height) / 100 * header.Device.Cy / header.Millimetres.Cy;
+      static_cast<double>(frame.Height) / 1e6 * header.Device.Cy / header.Millimetres.Cy;
   EXPECT_NEAR(static_cast<double>(size.Width) * picture.ViewportExtent.Cx / picture.WindowExtent.Cx,
               deviceX, deviceX * 1e-9);
   EXPECT_NEAR(
@@ -99,12 +100,15 @@ TEST_P(MetafileOfPicture, IsFramedAndMappedOntoItsFrame) {
 INSTANTIATE_TEST_SUITE_P(Table, MetafileOfPicture, testing::ValuesIn(PictureCases()),
                          [](const auto& info) { return info.param.Name; });
 
-TEST(MetafileFrameTest, AtNinetySixPixelsAnInch) {
-  // 96 pixels are an inch, 2540 hundredths of a millimetre.
-  EXPECT_EQ(FrameAtLogicalResolution(96, 48), (MetafileFrame{2540, 1270}));
-  // 940 x 495 pixels are 248.708 x 130.969 mm.
-  EXPECT_EQ(FrameAtLogicalResolution(940, 495), (MetafileFrame{24871, 13097}));
-  EXPECT_EQ(FrameAtLogicalResolution(1, 1), (MetafileFrame{26, 26}));
+// The frame is the physical size in whole hundredths of a millimetre.
+TEST(MetafileFrameTest, IsThePhysicalSizeInHundredthsOfAMillimetre) {
+  const FixedTextMetrics metrics;
+  const auto nothing = [](TCanvas&) {};
+  const EmfHeader header =
+      ReadEmf(RecordEnhancedMetafile(940, 495, AtPictureResolution(940, 495), &metrics, nothing))
+          .Header;
+  EXPECT_EQ(header.Frame.Right, 24871);   // 248.708 mm
+  EXPECT_EQ(header.Frame.Bottom, 13097);  // 130.969 mm
 }
 
 TEST(MetafileFrameTest, NoMetafileForSizesWithoutArea) {
@@ -114,12 +118,15 @@ TEST(MetafileFrameTest, NoMetafileForSizesWithoutArea) {
     const char* Name;
     int width;
     int height;
-    MetafileFrame frame;
+    PhysicalSize frame;
   };
   for (const Case& c :
-       {Case{"NoWidth", 0, 10, {100, 100}}, Case{"NoHeight", 10, 0, {100, 100}},
-        Case{"NegativeWidth", -5, 10, {100, 100}}, Case{"NoFrame", 10, 10, {0, 100}},
-        Case{"FrameBeyond32Bits", 10, 10, {100, std::int64_t{1} << 31}}}) {
+       {Case{"NoWidth", 0, 10, OfHundredthsOfMm(100, 100)},
+        Case{"NoHeight", 10, 0, OfHundredthsOfMm(100, 100)},
+        Case{"NegativeWidth", -5, 10, OfHundredthsOfMm(100, 100)},
+        Case{"NoFrame", 10, 10, OfHundredthsOfMm(0, 100)},
+        Case{"FrameBelowAHundredth", 10, 10, {4999, 1'000'000}},
+        Case{"FrameBeyond32Bits", 10, 10, OfHundredthsOfMm(100, std::int64_t{1} << 31)}}) {
     EXPECT_EQ(RecordEnhancedMetafile(c.width, c.height, c.frame, &metrics, nothing), "") << c.Name;
   }
 }
@@ -151,7 +158,7 @@ TEST(GdiCanvasTest, BrushAndTextBackgroundFollowTheCanvasRules) {
   expected.SetBrushStyle(TBrushStyle::bsClear);
   draw(expected);
   const EmfPicture picture =
-      ReadEmf(RecordEnhancedMetafile(50, 50, FrameAtLogicalResolution(50, 50), &metrics, draw));
+      ReadEmf(RecordEnhancedMetafile(50, 50, AtPictureResolution(50, 50), &metrics, draw));
   EXPECT_EQ(picture.Errors, std::vector<std::string>{});
   EXPECT_EQ(RecordedOps(picture.Ops), RecordedOps(expected.Ops()));
   EXPECT_EQ(picture.LiveObjects, 0);
@@ -159,8 +166,8 @@ TEST(GdiCanvasTest, BrushAndTextBackgroundFollowTheCanvasRules) {
 
 TEST(GdiCanvasTest, MakesObjectsOnlyWhenTheStateChanged) {
   const FixedTextMetrics metrics;
-  const std::string emf = RecordEnhancedMetafile(
-      50, 50, FrameAtLogicalResolution(50, 50), &metrics, [](TCanvas& canvas) {
+  const std::string emf =
+      RecordEnhancedMetafile(50, 50, AtPictureResolution(50, 50), &metrics, [](TCanvas& canvas) {
         for (int i = 0; i < 10; ++i) {
           canvas.SetPenColor(clBlue);  // the same pen every time
           canvas.SetFontColor(clRed);  // the same font, the same colour

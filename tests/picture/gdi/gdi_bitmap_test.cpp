@@ -55,9 +55,9 @@ TEST_P(GdiBitmapOfPicture, MetafileEnumeratesAsRecorded) {
   TestPicture drawn = PictureOfCase(GetParam());
   TestPicture recorded = PictureOfCase(GetParam());
   const PictureFrame& size = drawn.Frame;
-  const std::string emf = RecordEnhancedMetafile(
-      size.Width, size.Height, FrameAtLogicalResolution(size.Width, size.Height), nullptr,
-      [&drawn](TCanvas& canvas) { drawn.Paint(canvas); });
+  const std::string emf =
+      RecordEnhancedMetafile(size.Width, size.Height, AtPictureResolution(size.Width, size.Height),
+                             nullptr, [&drawn](TCanvas& canvas) { drawn.Paint(canvas); });
   ASSERT_FALSE(emf.empty());
   const HENHMETAFILE handle =
       SetEnhMetaFileBits(static_cast<UINT>(emf.size()), reinterpret_cast<const BYTE*>(emf.data()));

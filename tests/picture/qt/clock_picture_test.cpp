@@ -133,7 +133,9 @@ std::vector<SvgElement> Named(const std::vector<SvgElement>& elements, const QSt
 
 TEST(WindowRecording, HoldsEveryLineAndTextOfBothDials) {
   Window window(kWindowPicture);
-  const auto elements = SvgElements(RecordSvg(kWindowPicture, {}, window.Paint()));
+  const auto elements = SvgElements(RecordSvg(
+      kWindowPicture, AtPictureResolution(kWindowPicture.width(), kWindowPicture.height()),
+      window.Paint()));
   ASSERT_FALSE(elements.empty());
   EXPECT_EQ(elements.front().Attributes["viewBox"], "0 0 940 495");
   // Per dial: g minute marks, H / LabelStep long marks, three hands.
@@ -185,7 +187,9 @@ TEST_P(TinyPicture, DrawsAsBitmapAndRecording) {
   Window window(GetParam());
   const QImage image = RenderImage(GetParam(), 1, window.Paint());
   ASSERT_EQ(image.size(), GetParam());
-  EXPECT_FALSE(RecordSvg(GetParam(), {}, window.Paint()).isEmpty());
+  EXPECT_FALSE(RecordSvg(GetParam(), AtPictureResolution(GetParam().width(), GetParam().height()),
+                         window.Paint())
+                   .isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TinyPicture,

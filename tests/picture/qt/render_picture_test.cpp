@@ -137,7 +137,7 @@ double Millimetres(const QString& length) {
 struct PhysicalSizeCase {
   const char* Name;
   QSize Size;
-  QSizeF SizeMm;
+  PhysicalSize Physical;
   QSizeF ExpectedMm;
   friend void PrintTo(const PhysicalSizeCase& c, std::ostream* os) { *os << c.Name; }
 };
@@ -145,16 +145,19 @@ struct PhysicalSizeCase {
 constexpr double kMmPerInch = 25.4;
 
 const PhysicalSizeCase kPhysicalSizes[] = {
-    {"At96PixelsPerInch", {940, 495}, {}, {940 * kMmPerInch / 96, 495 * kMmPerInch / 96}},
-    {"Given", {940, 495}, {265.33, 139.7}, {265.33, 139.7}},
-    {"GivenOneDial", {472, 495}, {124.88, 130.97}, {124.88, 130.97}},
+    {"At96PixelsPerInch",
+     {940, 495},
+     AtPictureResolution(940, 495),
+     {940 * kMmPerInch / 96, 495 * kMmPerInch / 96}},
+    {"Given", {940, 495}, OfHundredthsOfMm(26533, 13970), {265.33, 139.7}},
+    {"GivenOneDial", {472, 495}, OfHundredthsOfMm(12488, 13097), {124.88, 130.97}},
 };
 
 class RecordSvgSize : public testing::TestWithParam<PhysicalSizeCase> {};
 
 TEST_P(RecordSvgSize, HasThePixelViewBoxAndThePhysicalSize) {
   const PhysicalSizeCase& c = GetParam();
-  const auto elements = SvgElements(RecordSvg(c.Size, c.SizeMm, Nothing));
+  const auto elements = SvgElements(RecordSvg(c.Size, c.Physical, Nothing));
   const SvgElement& svg = Root(elements);
   EXPECT_EQ(svg.Attributes["viewBox"],
             QString("0 0 %1 %2").arg(c.Size.width()).arg(c.Size.height()));
@@ -179,7 +182,8 @@ QPointF Translation(const SvgElement& e) {
 TEST(RecordSvg, FirstCoversThePictureWhiteThenDrawsWithAClearBrush) {
   const QSize size(120, 80);
   const auto elements =
-      SvgElements(RecordSvg(size, {}, [](TCanvas& c) { c.Rectangle(10, 10, 30, 30); }));
+      SvgElements(RecordSvg(size, AtPictureResolution(size.width(), size.height()),
+                            [](TCanvas& c) { c.Rectangle(10, 10, 30, 30); }));
   const auto rects = Named(elements, "rect");
   ASSERT_EQ(rects.size(), 2u);
   const SvgElement& white = rects[0];
@@ -200,12 +204,13 @@ TEST(RecordSvg, FirstCoversThePictureWhiteThenDrawsWithAClearBrush) {
 // the view box.
 TEST(RecordSvg, ClipsEveryElementToTheViewBox) {
   const QSize size(120, 80);
-  const QByteArray svg = RecordSvg(size, {}, [](TCanvas& c) {
-    c.Rectangle(-10, -10, 30, 30);
-    c.MoveTo(0, 0);
-    c.LineTo(200, 200);
-    c.TextOut(100, 70, "MMEZ");
-  });
+  const QByteArray svg =
+      RecordSvg(size, AtPictureResolution(size.width(), size.height()), [](TCanvas& c) {
+        c.Rectangle(-10, -10, 30, 30);
+        c.MoveTo(0, 0);
+        c.LineTo(200, 200);
+        c.TextOut(100, 70, "MMEZ");
+      });
   const QRegularExpression clipPath(
       R"re(<clipPath id="([^"]+)"><rect x="0" y="0" width="(\d+)" height="(\d+)"/></clipPath>)re");
   const QRegularExpressionMatch clip = clipPath.match(QString::fromUtf8(svg));
@@ -223,17 +228,18 @@ TEST(RecordSvg, ClipsEveryElementToTheViewBox) {
 // Every LineTo is an element of its own with its two end points, in the
 // pen in force for it.
 TEST(RecordSvg, RecordsEveryLineAsOneElementWithItsEndPoints) {
-  const auto elements = SvgElements(RecordSvg({100, 100}, {}, [](TCanvas& c) {
-    c.SetPenColor(clMaroon);
-    c.MoveTo(10, 20);
-    c.LineTo(30, 20);
-    c.LineTo(30, 47);
-    c.LineTo(-5, 101);
-    c.SetPenColor(clBlue);
-    c.SetPenWidth(3);
-    c.MoveTo(50, 50);
-    c.LineTo(79, 12);
-  }));
+  const auto elements =
+      SvgElements(RecordSvg({100, 100}, AtPictureResolution(100, 100), [](TCanvas& c) {
+        c.SetPenColor(clMaroon);
+        c.MoveTo(10, 20);
+        c.LineTo(30, 20);
+        c.LineTo(30, 47);
+        c.LineTo(-5, 101);
+        c.SetPenColor(clBlue);
+        c.SetPenWidth(3);
+        c.MoveTo(50, 50);
+        c.LineTo(79, 12);
+      }));
   const auto lines = Named(elements, "polyline");
   // Columns: points, stroke colour, stroke width.
   const QString expected[][3] = {
@@ -252,10 +258,11 @@ TEST(RecordSvg, RecordsEveryLineAsOneElementWithItsEndPoints) {
 
 // A LineTo to the pen position draws nothing, yet the recording holds it.
 TEST(RecordSvg, RecordsALineWithoutLengthWithItsPoint) {
-  const auto elements = SvgElements(RecordSvg({40, 40}, {}, [](TCanvas& c) {
-    c.MoveTo(7, 9);
-    c.LineTo(7, 9);
-  }));
+  const auto elements =
+      SvgElements(RecordSvg({40, 40}, AtPictureResolution(40, 40), [](TCanvas& c) {
+        c.MoveTo(7, 9);
+        c.LineTo(7, 9);
+      }));
   const auto lines = Named(elements, "polyline");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].Attributes["points"].simplified(), "7,9 7,9");
@@ -283,13 +290,14 @@ class RecordSvgText : public testing::TestWithParam<SvgTextCase> {};
 
 TEST_P(RecordSvgText, RecordsTheTextInItsFontAndColour) {
   const SvgTextCase& c = GetParam();
-  const auto elements = SvgElements(RecordSvg({200, 100}, {}, [&](TCanvas& canvas) {
-    canvas.SetFontName("Verdana");
-    canvas.SetFontSize(c.Points);
-    canvas.SetFontBold(c.Bold);
-    canvas.SetFontColor(clRed);
-    canvas.TextOut(20, 20, c.Text);
-  }));
+  const auto elements =
+      SvgElements(RecordSvg({200, 100}, AtPictureResolution(200, 100), [&](TCanvas& canvas) {
+        canvas.SetFontName("Verdana");
+        canvas.SetFontSize(c.Points);
+        canvas.SetFontBold(c.Bold);
+        canvas.SetFontColor(clRed);
+        canvas.TextOut(20, 20, c.Text);
+      }));
   const auto texts = Named(elements, "text");
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].Text, c.Text);
@@ -313,7 +321,7 @@ TEST(RecordSvg, KeepsEveryTextWellFormedForAnXmlReader) {
       {std::string("a\x01") + '\0' + "\xFF", QString::fromUtf8("a\uFFFD\uFFFD\uFFFD")},
   };
   for (const auto& [drawn, read] : cases) {
-    const QByteArray svg = RecordSvg({40, 30}, {}, [&](TCanvas& c) {
+    const QByteArray svg = RecordSvg({40, 30}, AtPictureResolution(40, 30), [&](TCanvas& c) {
       c.SetFontName("Ver\"dana&");
       c.TextOut(3, 4, drawn);
     });
@@ -348,7 +356,7 @@ TEST(RecordSvg, RendersBackToTheBitmapsShapes) {
   QImage drawn(size * kRatio, QImage::Format_RGB32);
   drawn.setDevicePixelRatio(kRatio);
   drawn.fill(Qt::black);
-  QSvgRenderer renderer(RecordSvg(size, {}, shapes));
+  QSvgRenderer renderer(RecordSvg(size, AtPictureResolution(size.width(), size.height()), shapes));
   ASSERT_TRUE(renderer.isValid());
   QPainter painter(&drawn);
   renderer.render(&painter, QRectF(QPointF(), size));

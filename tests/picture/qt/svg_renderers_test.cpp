@@ -172,7 +172,8 @@ class SvgRenderers : public testing::Test {
       const QString svg = Path(c, "svg");
       QFile file(svg);
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-      file.write(RecordSvg(kWindow, {}, moment.Paint()));
+      file.write(RecordSvg(kWindow, AtPictureResolution(kWindow.width(), kWindow.height()),
+                           moment.Paint()));
       file.close();
       svgs << svg;
       ASSERT_TRUE(RunProgram("rsvg-convert", {"--width", QString::number(kWindow.width()),

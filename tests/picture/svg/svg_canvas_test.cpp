@@ -22,7 +22,7 @@ namespace {
 
 std::string Document(int width, int height, const std::function<void(TCanvas&)>& paint) {
   const FixedTextMetrics metrics;
-  return RecordSvgDocument(width, height, SizeAtLogicalResolution(width, height), metrics, paint);
+  return RecordSvgDocument(width, height, AtPictureResolution(width, height), metrics, paint);
 }
 
 SvgPicture Read(const std::string& document) {
@@ -65,18 +65,17 @@ struct SizeCase {
   const char* Name;
   int Width;
   int Height;
-  SvgPhysicalSize Size;
+  PhysicalSize Size;
   const char* WidthText;
   const char* HeightText;
 };
 
 const SizeCase kSizes[] = {
-    {"WindowAt96PixelsAnInch", 940, 495, SizeAtLogicalResolution(940, 495), "248.708333mm",
+    {"WindowAt96PixelsAnInch", 940, 495, AtPictureResolution(940, 495), "248.708333mm",
      "130.96875mm"},
-    {"OnePixel", 1, 1, SizeAtLogicalResolution(1, 1), "0.264583mm", "0.264583mm"},
-    {"Largest", 16384, 16384, SizeAtLogicalResolution(16384, 16384), "4334.933333mm",
-     "4334.933333mm"},
-    {"ScreenMillimetres", 472, 495, {124.88, 130.97}, "124.88mm", "130.97mm"},
+    {"OnePixel", 1, 1, AtPictureResolution(1, 1), "0.264583mm", "0.264583mm"},
+    {"Largest", 16384, 16384, AtPictureResolution(16384, 16384), "4334.933333mm", "4334.933333mm"},
+    {"ScreenHundredths", 472, 495, OfHundredthsOfMm(12488, 13097), "124.88mm", "130.97mm"},
 };
 
 class SvgDocumentSize : public testing::TestWithParam<SizeCase> {};
@@ -213,16 +212,6 @@ TEST(SvgNumber, IsTheShortestDecimalWithoutExponent) {
       {12, "12"},          {-0.5, "-0.5"}, {175.5, "175.5"},        {-0.0, "0"},
       {1e9, "1000000000"}, {0.25, "0.25"}, {-16777216, "-16777216"}};
   for (const NumberCase& c : cases) EXPECT_EQ(SvgNumber(c.Value), c.Text) << c.Value;
-}
-
-TEST(SvgNumber, MillimetresToTheMicrometre) {
-  const NumberCase cases[] = {{248.70833333, "248.708333"},
-                              {130.96875, "130.96875"},
-                              {124.88, "124.88"},
-                              {100, "100"},
-                              {0.0000004, "0"},
-                              {0.2645833, "0.264583"}};
-  for (const NumberCase& c : cases) EXPECT_EQ(SvgMillimetres(c.Value), c.Text) << c.Value;
 }
 
 }  // namespace

@@ -159,9 +159,10 @@ class CopyTest : public QObject {
     QCOMPARE(emf.Errors, std::vector<std::string>{});
     QCOMPARE(WithoutTextPlaces(emf.Ops), WithoutTextPlaces(DefaultPicture(kWinterNoon)));
     const QScreen& screen = *form_->screen();
-    const auto width = HundredthsOfMm(940, {screen.size().width(), screen.physicalSize().width()});
+    const auto width =
+        HundredthsOnScreen(940, {screen.size().width(), screen.physicalSize().width()});
     const auto height =
-        HundredthsOfMm(495, {screen.size().height(), screen.physicalSize().height()});
+        HundredthsOnScreen(495, {screen.size().height(), screen.physicalSize().height()});
     QVERIFY(width && height);
     QCOMPARE(emf.Header.Frame.Right, *width);
     QCOMPARE(emf.Header.Frame.Bottom, *height);

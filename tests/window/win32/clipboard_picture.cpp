@@ -3,7 +3,8 @@
 // looks for the instant between two given ones whose picture, drawn on the
 // recording canvas with the window's settings and GDI's text widths, holds
 // the metafile's records operation for operation. The PNG beside it must
-// be the GDI bitmap of that same instant. Writes both files to a folder
+// be the GDI bitmap of that same instant, stating the metafile's frame as
+// its size. Writes both files to a folder
 // for the test's own eyes.
 //
 //   clipboard_picture OUT_DIR WIDTH GRUNDZAHL TAGSTUNDEN LAENGE MODE SECOND_DIAL
@@ -97,13 +98,14 @@ std::vector<std::string> CopyAt(const ClockSettings& settings, const PictureFram
   return RecordedOps(recording.Ops());
 }
 
-std::string PngAt(const ClockSettings& settings, const PictureFrame& frame, Instant at) {
+std::string PngAt(const ClockSettings& settings, const PictureFrame& frame, Instant at,
+                  PhysicalSize size) {
   const MemoryBitmap bitmap(frame.Width, frame.Height);
   {
     GdiCanvas canvas(bitmap.Dc(), nullptr);
     TestPicture{settings, frame, at}.Paint(canvas);
   }
-  return EncodePng(bitmap);
+  return EncodePng(bitmap, size);
 }
 
 int Run(int argc, char** argv) {
@@ -167,7 +169,9 @@ int Run(int argc, char** argv) {
     } else {
       std::printf("the metafile's %zu operations are the picture at %lld ms\n", held.size(),
                   static_cast<long long>(found->time_since_epoch().count()));
-      if (clipboard->Png && *clipboard->Png != PngAt(settings, frame, *found))
+      const PhysicalSize size =
+          OfHundredthsOfMm(picture.Header.Frame.Right, picture.Header.Frame.Bottom);
+      if (clipboard->Png && *clipboard->Png != PngAt(settings, frame, *found, size))
         problems.push_back("the PNG is not the bitmap of the metafile's instant");
     }
   }
