@@ -4,11 +4,11 @@
 
 #include <limits>
 
+#include "picture/gdi/wide_text.h"
 #include "render/cannot_write.h"
 #include "render/output_file.h"
 #include "render/quoted.h"
 #include "render/windows_error_text.h"
-#include "render/windows_text.h"
 
 namespace quivendel {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "picture/gdi/wide_text.h"
 #include "render/picture_file.h"
 #include "render/render_command.h"
-#include "render/windows_text.h"
 #include "time/extended_precision.h"
 
 namespace {

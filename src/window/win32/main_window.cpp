@@ -13,7 +13,7 @@
 #include "picture/gdi/gdi_canvas.h"
 #include "picture/gdi/memory_bitmap.h"
 #include "picture/gdi/png_encoder.h"
-#include "render/windows_text.h"
+#include "picture/gdi/wide_text.h"
 #include "window/win32/clipboard.h"
 
 namespace quivendel {

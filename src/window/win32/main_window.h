@@ -30,7 +30,7 @@
 #include "form/clock_settings.h"
 #include "form/kept_settings.h"
 #include "picture/gdi/gdi_text_metrics.h"
-#include "window/win32/kept_bitmap.h"
+#include "picture/gdi/kept_bitmap.h"
 #include "window/win32/registry_store.h"
 // Last: windows.h defines many macros.
 #include "window/win32/windows_api.h"

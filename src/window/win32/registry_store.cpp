@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "render/windows_text.h"
+#include "picture/gdi/wide_text.h"
 // Last: windows.h defines many macros.
 #include "window/win32/windows_api.h"
 

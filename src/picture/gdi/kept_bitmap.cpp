@@ -1,4 +1,4 @@
-#include "window/win32/kept_bitmap.h"
+#include "picture/gdi/kept_bitmap.h"
 
 #include "picture/gdi/gdi_canvas.h"
 // Last: the platform's GDI headers define many macros.

@@ -1,4 +1,4 @@
-// The window's picture kept in a GDI memory bitmap from one paint to the
+// A window's picture kept in a GDI memory bitmap from one paint to the
 // next. The first recording is drawn whole; each later one is drawn again
 // only inside the boxes where it differs from the one before: every
 // operation that touches them, in the picture's order, clipped to them, so

@@ -3,6 +3,8 @@
 // differs. After every step the bitmap equals, byte for byte, a fresh
 // bitmap with the whole of that recording drawn on it; a box left out or
 // clipped too tightly leaves a trail of the old hands there.
+#include "picture/gdi/kept_bitmap.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -20,7 +22,6 @@
 #include "picture/picture_ops.h"
 #include "support/named_case.h"
 #include "test_picture.h"
-#include "window/win32/kept_bitmap.h"
 
 namespace quivendel {
 namespace {
