@@ -17,7 +17,7 @@ ClockForm::ClockForm(const FormPlatform& platform, std::shared_ptr<const UtcCloc
                      const TextMetrics& metrics)
     : platform_(platform), clock_(std::move(clock)), running_(metrics) {}
 
-FormActions ClockForm::FormCreate() {
+FormActions ClockForm::Create() {
   fields_.SecondDialShown = true;
   fields_.Direction = 1;
   fields_.AngleOffset = kAngleOffset;
@@ -26,14 +26,14 @@ FormActions ClockForm::FormCreate() {
   return actions;
 }
 
-void ClockForm::FormActivate() {
+void ClockForm::Activate() {
   fields_.SummerTime = SummerTimeAt(clock_->Now());
 }
 
 // At a refresh whose picture may be new, the running picture decides what
 // changed; then the timer sleeps until the refresh at which the picture
 // next changes. Off the screen it rests.
-FormActions ClockForm::Timer1Timer() {
+FormActions ClockForm::Tick() {
   tickAsked_ = false;
   FormActions actions;
   if (!platform_.OnScreen()) return actions;
@@ -59,7 +59,7 @@ FormActions ClockForm::WindowChanged() {
   return actions;
 }
 
-Painted ClockForm::PaintBox1Paint(PictureBitmap& bitmap) {
+Painted ClockForm::Paint(PictureBitmap& bitmap) {
   Painted painted;
   const PictureKey key = CurrentKey();
   const RunningPicture::Paint paint = running_.OnPaint(key, *clock_, bitmap);
@@ -69,7 +69,7 @@ Painted ClockForm::PaintBox1Paint(PictureBitmap& bitmap) {
   return painted;
 }
 
-FormActions ClockForm::PaintBox1Paintwmf(TCanvas& canvas) {
+FormActions ClockForm::PaintPicture(TCanvas& canvas) {
   const Instant instant = clock_->Now();
   const ClockSettings shown = Settings();
   TakenPicture taken{shown, {}, instant};
@@ -99,7 +99,7 @@ FormActions ClockForm::ModeChosen(SecondDialMode mode) {
 
 // The picture's settings and the screen's millimetres per pixel when the
 // command is given; every flavour is recorded from them.
-CopyOrder ClockForm::kopieren1Click() {
+CopyOrder ClockForm::Copy() {
   CopyOrder order;
   const PaintBoxView view = platform_.PaintBox();
   order.At = clock_->Now();
@@ -114,14 +114,30 @@ CopyOrder ClockForm::kopieren1Click() {
   return order;
 }
 
-FormActions ClockForm::Ende1Click() {
+FormActions ClockForm::Choose(MenuCommand command) {
+  switch (command) {
+    case MenuCommand::Kopieren:
+      break;  // Copy, whose pictures the shell records
+    case MenuCommand::Ende:
+      return Close();
+    case MenuCommand::ZweiteUhr:
+      return ToggleSecondDial();
+    case MenuCommand::MathematischeRichtung:
+      return ToggleDirection();
+    case MenuCommand::Zeitbezeichnungen:
+      return ToggleLabels();
+  }
+  return {};
+}
+
+FormActions ClockForm::Close() {
   FormActions actions;
   actions.Close = true;
   return actions;
 }
 
 // The paint box spans the window's whole width.
-FormActions ClockForm::zweiteUhr1Click() {
+FormActions ClockForm::ToggleSecondDial() {
   fields_.SecondDialShown = !fields_.SecondDialShown;
   FormActions actions;
   actions.PaintBoxWidth = fields_.SecondDialShown ? kTwoDialsWidth : kOneDialWidth;
@@ -130,7 +146,7 @@ FormActions ClockForm::zweiteUhr1Click() {
   return actions;
 }
 
-FormActions ClockForm::mathematischeRichtung1Click() {
+FormActions ClockForm::ToggleDirection() {
   fields_.Direction = -fields_.Direction;
   FormActions actions;
   actions.Controls = Settings();
@@ -139,7 +155,7 @@ FormActions ClockForm::mathematischeRichtung1Click() {
 }
 
 // The picture reads the check mark itself; the next one can come at once.
-FormActions ClockForm::Zeitbezeichnungen1Click() {
+FormActions ClockForm::ToggleLabels() {
   controls_.LabelsShown = !controls_.LabelsShown;
   FormActions actions;
   actions.Controls = Settings();

@@ -12,19 +12,18 @@
 // What the platform knows, the form asks through FormPlatform when it
 // needs it. A Windows procedure, for instance, reads:
 //
-//   WM_CREATE           Carry(form.FormCreate());
-//   WM_ACTIVATE         form.FormActivate();            (when it becomes active)
-//   WM_TIMER            KillTimer(...); Carry(form.Timer1Timer());
-//   WM_PAINT            Painted p = form.PaintBox1Paint(bitmap);
+//   WM_CREATE           Carry(form.Create());
+//   WM_ACTIVATE         form.Activate();                (when it becomes active)
+//   WM_TIMER            KillTimer(...); Carry(form.Tick());
+//   WM_PAINT            Painted p = form.Paint(bitmap);
 //                       if (p.BitmapReady) blit the bitmap; Carry(p.Then);
 //   WM_SIZE, WM_MOVE    Carry(form.WindowChanged()); Carry(form.Exposed());
 //   WM_SHOWWINDOW       Carry(form.Exposed());
 //   EN_CHANGE           Carry(form.FieldChanged(field, text of the edit control));
 //   BN_CLICKED (radio)  Carry(form.ModeChosen(mode));
-//   "zweite Uhr" etc.   Carry(form.zweiteUhr1Click()); ...  (the form toggles)
-//   "Kopieren", Strg+C  CopyOrder order = form.kopieren1Click(); Carry(order.Then);
+//   "Kopieren", Strg+C  CopyOrder order = form.Copy(); Carry(order.Then);
 //                       record order's flavours, put them on the clipboard
-//   "Ende"              Carry(form.Ende1Click());
+//   other menu items    Carry(form.Choose(the item's command));  (the form toggles)
 //
 // where Carry does what the actions say: the timer first (a later message
 // may ask again), then the controls, the window's width, the fields'
@@ -43,6 +42,7 @@
 
 #include "form/clock_settings.h"
 #include "form/copy_frame.h"
+#include "form/form_layout.h"
 #include "form/picture_key.h"
 #include "form/running_picture.h"
 #include "picture/canvas.h"
@@ -157,35 +157,37 @@ class ClockForm {
 
   // The window was created: the state fields take their start values, and
   // the timer runs.
-  FormActions FormCreate();
+  FormActions Create();
   // The window became the active one: summer time as the clock reads it.
-  void FormActivate();
+  void Activate();
 
   // The timer's tick, one shot asked for by TickAfter. Off the screen the
   // timer rests until Exposed.
-  FormActions Timer1Timer();
+  FormActions Tick();
   // The window may have come onto or gone off the screen.
   FormActions Exposed();
   // The window moved or changed its size.
   FormActions WindowChanged();
 
   // The paint box is to be painted: the bitmap is brought up to date.
-  Painted PaintBox1Paint(PictureBitmap& bitmap);
+  Painted Paint(PictureBitmap& bitmap);
   // The whole picture of the clock's instant on any canvas, at the paint
   // box's size.
-  FormActions PaintBox1Paintwmf(TCanvas& canvas);
+  FormActions PaintPicture(TCanvas& canvas);
 
   // The user changed a control.
   FormActions FieldChanged(std::size_t field, std::string_view text);  // as kNumberFields
   FormActions ModeChosen(SecondDialMode mode);
 
-  // The menu's commands; the three items of "Einstellungen" toggle their
-  // check marks.
-  CopyOrder kopieren1Click();
-  FormActions Ende1Click();
-  FormActions zweiteUhr1Click();
-  FormActions mathematischeRichtung1Click();
-  FormActions Zeitbezeichnungen1Click();
+  // The menu's commands: Choose carries out "Ende" (Close) and the three
+  // items of "Einstellungen", which toggle their check marks; "Kopieren" is
+  // Copy, whose order the shell records, and asks nothing of Choose.
+  FormActions Choose(MenuCommand command);
+  CopyOrder Copy();
+  FormActions Close();
+  FormActions ToggleSecondDial();
+  FormActions ToggleDirection();
+  FormActions ToggleLabels();
 
   // The settings as the controls show them, and the program's own setting
   // of them (those kept from the last run).

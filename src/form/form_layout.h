@@ -1,10 +1,13 @@
 // The window's design: sizes, positions, fonts and colours of the form and
-// its controls, in logical pixels at 96 pixels per inch, the captions of
-// its menu, and the names its components carry. No toolkit's types: every
-// window of the clock is built from these.
+// its controls, in logical pixels at 96 pixels per inch, its menu with the
+// command of each item, and the names its components carry. No toolkit's
+// types: every window of the clock is built from these.
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
 
 #include "form/clock_settings.h"
 #include "form/placement.h"
@@ -66,22 +69,51 @@ inline constexpr std::array<RadioButtonDesign, kSecondDialModes.size()> kRadioBu
     {SecondDialMode::Sternzeit, "RadioButton2", {840, 12, 89, 17}},
 }};
 
-// A menu or a menu item: its component's name and its caption, in which
-// "&" marks the letter of its mnemonic.
+// The menu's commands; the form carries out each.
+enum class MenuCommand { Kopieren, Ende, ZweiteUhr, MathematischeRichtung, Zeitbezeichnungen };
+inline constexpr std::size_t kMenuCommands = 5;
+
+// An entry of a menu: a command's item, or a separator (no caption, no
+// command). "&" in a caption marks the letter of its mnemonic.
+struct MenuItemDesign {
+  const char* Name;  // the component's name
+  const char* Caption = nullptr;
+  std::optional<MenuCommand> Command = std::nullopt;
+  // The setting an item's check mark shows; none for an item without one.
+  bool ClockSettings::*Checked = nullptr;
+  bool CopyShortcut = false;  // Strg+C
+};
+
 struct MenuDesign {
   const char* Name;
   const char* Caption;
+  std::span<const MenuItemDesign> Items;
 };
 
-inline constexpr MenuDesign kDateiMenu{"Datei1", "&Datei"};
-inline constexpr MenuDesign kKopierenItem{"Kopieren1", "&Kopieren"};  // also Strg+C
-inline constexpr const char* kSeparatorName = "N1";
-inline constexpr MenuDesign kEndeItem{"Ende1", "&Ende"};
-inline constexpr MenuDesign kEinstellungenMenu{"Einstellungen1", "E&instellungen"};
-// The items with check marks, each checked at start.
-inline constexpr MenuDesign kZweiteUhrItem{"zweiteUhr1", "&zweite Uhr"};
-inline constexpr MenuDesign kRichtungItem{"mathematischeRichtung1", "&mathematische Richtung"};
-inline constexpr MenuDesign kZeitbezeichnungenItem{"Zeitbezeichnungen1", "Zeit&bezeichnungen"};
+inline constexpr MenuItemDesign kDateiItems[] = {
+    {"Kopieren1", "&Kopieren", MenuCommand::Kopieren, nullptr, true},
+    {"N1"},
+    {"Ende1", "&Ende", MenuCommand::Ende},
+};
+inline constexpr MenuItemDesign kEinstellungenItems[] = {
+    {"zweiteUhr1", "&zweite Uhr", MenuCommand::ZweiteUhr, &ClockSettings::SecondDialShown},
+    {"mathematischeRichtung1", "&mathematische Richtung", MenuCommand::MathematischeRichtung,
+     &ClockSettings::CounterClockwise},
+    {"Zeitbezeichnungen1", "Zeit&bezeichnungen", MenuCommand::Zeitbezeichnungen,
+     &ClockSettings::LabelsShown},
+};
+
+// The menu bar, left to right.
+inline constexpr std::array<MenuDesign, 2> kMenus{{
+    {"Datei1", "&Datei", kDateiItems},
+    {"Einstellungen1", "E&instellungen", kEinstellungenItems},
+}};
+
+// What an item's check mark shows for the settings; at start, for the
+// settings' own start values.
+inline bool CheckedFor(const MenuItemDesign& item, const ClockSettings& settings = {}) {
+  return item.Checked != nullptr && settings.*item.Checked;
+}
 
 // What the platform says when the clipboard does not take the picture.
 inline constexpr const char* kClipboardError = "Zwischenablage kann nicht geöffnet werden";

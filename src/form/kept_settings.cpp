@@ -141,4 +141,14 @@ ReadBack ReadKeptTexts(const std::function<std::optional<std::string>(std::strin
   return std::move(result);
 }
 
+std::optional<std::string> UnusableText(const ReadBack& back, std::string_view where,
+                                        std::string_view whatStays) {
+  if (back.Unusable.empty()) return std::nullopt;
+  std::string list;
+  for (const std::string& each : back.Unusable) list += (list.empty() ? "" : ", ") + each;
+  const char* verb = back.Unusable.size() == 1 ? " ist unbrauchbar: " : " sind unbrauchbar: ";
+  return std::string(where) + verb + list + "; dafür gelten die Vorgaben, und " +
+         std::string(whatStays) + " in dieser Sitzung unverändert.";
+}
+
 }  // namespace quivendel

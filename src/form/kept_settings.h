@@ -42,4 +42,10 @@ struct ReadBack {
 // false, the place when all four numbers are whole and within X11's range.
 ReadBack ReadKeptTexts(const std::function<std::optional<std::string>(std::string_view)>& textOf);
 
+// The German sentence that names the values that did not pass, where they
+// are ("In der Einstellungsdatei „…“") and what stays as it is for the run
+// ("die Datei bleibt"); none when every value passed.
+std::optional<std::string> UnusableText(const ReadBack& back, std::string_view where,
+                                        std::string_view whatStays);
+
 }  // namespace quivendel

@@ -63,4 +63,15 @@ Box CentredOnArea(const Box& area, int width, int height) {
                        width, height});
 }
 
+Box OpeningFrame(std::span<const Box> areas, const Box& home, int width, int height,
+                 const std::optional<FrameCorner>& kept) {
+  if (kept) {
+    const Box wanted{kept->X, kept->Y, width, height};
+    if (const std::optional<std::size_t> area = AreaOfTitleBar(areas, wanted)) {
+      return OnArea(areas[*area], wanted);
+    }
+  }
+  return CentredOnArea(home, width, height);
+}
+
 }  // namespace quivendel

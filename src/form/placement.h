@@ -46,4 +46,17 @@ Box OnArea(const Box& area, const Box& frame);
 // A frame of that size in the middle of the area, and onto it.
 Box CentredOnArea(const Box& area, int width, int height);
 
+// A frame's top-left corner on the desktop.
+struct FrameCorner {
+  int X = 0;
+  int Y = 0;
+};
+
+// Where the window's frame of that size opens: at the corner it was left
+// at, moved onto the area that holds the largest grabbable piece of its
+// title bar; in the middle of `home` when none was kept or the title bar
+// would lie on no area. Made smaller where it is larger than its area.
+Box OpeningFrame(std::span<const Box> areas, const Box& home, int width, int height,
+                 const std::optional<FrameCorner>& kept);
+
 }  // namespace quivendel

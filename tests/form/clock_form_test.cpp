@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "emf_reader.h"
 #include "form/clock_form.h"
 #include "form/clock_settings.h"
+#include "form/form_layout.h"
 #include "form_shell.h"
 #include "picture/clock_picture.h"
 #include "recording_canvas.h"
@@ -45,7 +48,7 @@ std::vector<std::string> RecordedPicture(ClockSettings settings, const PictureFr
 
 TEST(ClockForm, StartsWithTheDesignValuesAndItsTimerRunning) {
   StillForm shell;
-  const FormActions created = shell.form.FormCreate();
+  const FormActions created = shell.form.Create();
   const FormFields& fields = shell.form.Fields();
   EXPECT_TRUE(fields.SecondDialShown);
   EXPECT_FALSE(fields.SummerTime);
@@ -58,37 +61,50 @@ TEST(ClockForm, StartsWithTheDesignValuesAndItsTimerRunning) {
 
 // --- The items of "Einstellungen" ----------------------------------------
 
-// name; click: the handler; what the first click changes in the settings,
-// and the paint box width it asks for (none: no width).
+// name: the item's; what the first click changes in the settings, and the
+// paint box width it asks for (none: no width).
 struct ItemCase {
   const char* Name;
-  FormActions (ClockForm::*Click)();
   std::function<void(ClockSettings&)> Change;
   std::optional<int> FirstWidth;
   std::optional<int> SecondWidth;
 };
 
 const ItemCase kItems[] = {
-    {"zweiteUhr1", &ClockForm::zweiteUhr1Click, [](ClockSettings& s) { s.SecondDialShown = false; },
-     472, 940},
-    {"mathematischeRichtung1", &ClockForm::mathematischeRichtung1Click,
-     [](ClockSettings& s) { s.CounterClockwise = false; }, std::nullopt, std::nullopt},
-    {"Zeitbezeichnungen1", &ClockForm::Zeitbezeichnungen1Click,
-     [](ClockSettings& s) { s.LabelsShown = false; }, std::nullopt, std::nullopt},
+    {"zweiteUhr1", [](ClockSettings& s) { s.SecondDialShown = false; }, 472, 940},
+    {"mathematischeRichtung1", [](ClockSettings& s) { s.CounterClockwise = false; }, std::nullopt,
+     std::nullopt},
+    {"Zeitbezeichnungen1", [](ClockSettings& s) { s.LabelsShown = false; }, std::nullopt,
+     std::nullopt},
 };
+
+// The design's item of that name; a test without it cannot go on.
+const MenuItemDesign& ItemNamed(std::string_view name) {
+  for (const MenuDesign& menu : kMenus) {
+    for (const MenuItemDesign& item : menu.Items) {
+      if (item.Name == name) return item;
+    }
+  }
+  throw std::invalid_argument("no menu item " + std::string(name));
+}
 
 class MenuItem : public testing::TestWithParam<ItemCase> {};
 
-// The first click changes its setting alone, the controls show it, and it
-// shows at the next refresh; the second is back at the start.
+// The first click changes its setting alone, the controls and the item's
+// check mark show it, and it shows at the next refresh; the second is back
+// at the start, where the mark is the setting's start value.
 TEST_P(MenuItem, AClickTogglesItsSettingAndTwiceIsBack) {
   const ItemCase& c = GetParam();
+  const MenuItemDesign& item = ItemNamed(c.Name);
+  ASSERT_TRUE(item.Command.has_value());
   StillForm shell;
   shell.Start();
   ClockSettings changed;
   c.Change(changed);
+  EXPECT_TRUE(CheckedFor(item));
+  EXPECT_FALSE(CheckedFor(item, changed));
 
-  const FormActions first = (shell.form.*c.Click)();
+  const FormActions first = shell.form.Choose(*item.Command);
   EXPECT_EQ(shell.form.Settings(), changed);
   EXPECT_EQ(first.Controls, changed);
   EXPECT_EQ(first.PaintBoxWidth, c.FirstWidth);
@@ -97,7 +113,7 @@ TEST_P(MenuItem, AClickTogglesItsSettingAndTwiceIsBack) {
   EXPECT_EQ(shell.form.Fields().SecondDialShown, changed.SecondDialShown);
   EXPECT_EQ(shell.form.Fields().Direction, DirectionOf(changed));
 
-  const FormActions second = (shell.form.*c.Click)();
+  const FormActions second = shell.form.Choose(*item.Command);
   EXPECT_EQ(shell.form.Settings(), ClockSettings{});
   EXPECT_EQ(second.Controls, ClockSettings{});
   EXPECT_EQ(second.PaintBoxWidth, c.SecondWidth);
@@ -113,7 +129,7 @@ TEST(ClockForm, TheNextPictureFollowsZweiteUhr) {
   StillForm shell;
   shell.Start();
   ASSERT_TRUE(shell.form.LastReport().Second.has_value());
-  shell.platform.Box.Width = *shell.Carry(shell.form.zweiteUhr1Click()).PaintBoxWidth;
+  shell.platform.Box.Width = *shell.Carry(shell.form.ToggleSecondDial()).PaintBoxWidth;
   shell.Tick();
   shell.Tick();
   EXPECT_FALSE(shell.form.LastReport().Second.has_value());
@@ -121,7 +137,7 @@ TEST(ClockForm, TheNextPictureFollowsZweiteUhr) {
   shell.Paint();
   EXPECT_EQ(shell.bitmap.Made.Width, 472);
 
-  shell.platform.Box.Width = *shell.Carry(shell.form.zweiteUhr1Click()).PaintBoxWidth;
+  shell.platform.Box.Width = *shell.Carry(shell.form.ToggleSecondDial()).PaintBoxWidth;
   shell.Tick();
   shell.Tick();
   EXPECT_EQ(shell.form.LastReport().Second->Label, "MWZ");
@@ -129,7 +145,7 @@ TEST(ClockForm, TheNextPictureFollowsZweiteUhr) {
 
 TEST(ClockForm, EndeClosesTheWindow) {
   StillForm shell;
-  EXPECT_TRUE(shell.form.Ende1Click().Close);
+  EXPECT_TRUE(shell.form.Close().Close);
 }
 
 // --- The controls --------------------------------------------------------
@@ -162,7 +178,7 @@ TEST(ClockForm, OffTheScreenAChangeAsksNoTick) {
   const FormActions typed = shell.form.FieldChanged(0, "60");
   EXPECT_FALSE(typed.TickAfter.has_value());
   EXPECT_TRUE(typed.SettingsChanged);
-  EXPECT_FALSE(shell.form.zweiteUhr1Click().TickAfter.has_value());
+  EXPECT_FALSE(shell.form.ToggleSecondDial().TickAfter.has_value());
 }
 
 // The settings kept from the last run: the controls show them, the fields
@@ -227,9 +243,9 @@ TEST_P(PictureCorrections, EveryPictureCorrectsTheFieldsItReads) {
   EXPECT_EQ(shell.form.Settings().Grundzahl, c.Typed[0]);
 
   // A copy and a picture on any canvas correct the same way.
-  EXPECT_EQ(shell.form.kopieren1Click().Then.Corrections, expected);
+  EXPECT_EQ(shell.form.Copy().Then.Corrections, expected);
   RecordingCanvas canvas;
-  EXPECT_EQ(shell.form.PaintBox1Paintwmf(canvas).Corrections, expected);
+  EXPECT_EQ(shell.form.PaintPicture(canvas).Corrections, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, PictureCorrections, testing::ValuesIn(kCorrections));
@@ -237,10 +253,10 @@ INSTANTIATE_TEST_SUITE_P(Fields, PictureCorrections, testing::ValuesIn(kCorrecti
 // The screen readers hear the readings when they change, and only then.
 TEST(ClockForm, ReadingsAreToldWhenTheyChange) {
   StillForm shell;
-  shell.Carry(shell.form.FormCreate());
+  shell.Carry(shell.form.Create());
   EXPECT_EQ(shell.Tick().Readings, "MMEZ 50:00:00, 12:00:00; MWZ 45:83:33, 11:00:00");
   // A new picture of the same readings: the labels hidden.
-  shell.Carry(shell.form.Zeitbezeichnungen1Click());
+  shell.Carry(shell.form.ToggleLabels());
   shell.Tick();
   shell.Tick();
   EXPECT_TRUE(shell.redrawAll);
@@ -255,13 +271,13 @@ TEST(ClockForm, ReadingsAreToldWhenTheyChange) {
 // its own instant.
 TEST(ClockForm, SummerTimeAtActivationAndAtEveryPicture) {
   StillForm shell(kSummerNoon);
-  shell.Carry(shell.form.FormCreate());
+  shell.Carry(shell.form.Create());
   EXPECT_FALSE(shell.form.Fields().SummerTime);
-  shell.form.FormActivate();
+  shell.form.Activate();
   EXPECT_TRUE(shell.form.Fields().SummerTime);
 
   shell.Clock().Set(kWinterNoon);
-  shell.form.FormActivate();
+  shell.form.Activate();
   EXPECT_FALSE(shell.form.Fields().SummerTime);
   shell.Clock().Set(kSummerNoon);
   shell.Tick();
@@ -307,7 +323,7 @@ TEST_P(Kopieren, RecordsThePictureOfOneInstantAtTheScreensSize) {
   const std::optional<Instant> running = shell.form.PictureInstant();
   const int reads = shell.Clock().Reads();
 
-  const CopyOrder order = shell.form.kopieren1Click();
+  const CopyOrder order = shell.form.Copy();
   EXPECT_EQ(shell.Clock().Reads(), reads + 1);
   EXPECT_EQ(order.At, kWinterNoon + 3h);
   EXPECT_EQ(order.Size, OfHundredthsOfMm(c.Width, c.Height));
@@ -331,10 +347,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, Kopieren, testing::ValuesIn(kCopies));
 TEST(ClockForm, TheCopyFollowsTheItems) {
   StillForm shell;
   shell.Start();
-  shell.Carry(shell.form.zweiteUhr1Click());
-  shell.Carry(shell.form.Zeitbezeichnungen1Click());
+  shell.Carry(shell.form.ToggleSecondDial());
+  shell.Carry(shell.form.ToggleLabels());
   RecordingCanvas canvas;
-  shell.form.kopieren1Click().Paint(canvas);
+  shell.form.Copy().Paint(canvas);
   int texts = 0;
   for (const CanvasOp& op : canvas.OfKind(OpKind::Text)) {
     EXPECT_NE(op.Text, "MMEZ");

@@ -103,7 +103,7 @@ class FormShell {
     platform.Now = *timerAt;
     timerAt.reset();
     ++ticks;
-    return Carry(form.Timer1Timer());
+    return Carry(form.Tick());
   }
 
   bool PaintAsked() const { return redrawAll || !redraw.empty(); }
@@ -113,7 +113,7 @@ class FormShell {
     ++paints;
     redrawAll = false;
     redraw.clear();
-    Painted painted = form.PaintBox1Paint(bitmap);
+    Painted painted = form.Paint(bitmap);
     Carry(painted.Then);
     return painted;
   }
@@ -121,7 +121,7 @@ class FormShell {
   // The start of the window: created, and shown on the screen, and its
   // first tick and paint.
   void Start() {
-    Carry(form.FormCreate());
+    Carry(form.Create());
     Tick();
     Paint();
   }

@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, NewPaintBox, testing::ValuesIn(kBoxes),
 TEST(RunningForm, ABitmapThatCannotBeMadeIsTriedAgainWhole) {
   RunningShell shell;
   shell.bitmap.CanMake = false;
-  shell.Carry(shell.form.FormCreate());
+  shell.Carry(shell.form.Create());
   shell.Tick();
   EXPECT_FALSE(shell.Paint().BitmapReady);
   shell.RunUntil(100ms);

@@ -325,5 +325,32 @@ INSTANTIATE_TEST_SUITE_P(
                     TitleBarCase{"FarOut", {-2'000'000'000, 100, 942, 586}, std::nullopt}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// Where the window opens: the kept corner when its title bar is then on a
+// screen (moved onto it as little as it must), else the middle of home.
+struct OpeningCase {
+  const char* Name;
+  std::optional<FrameCorner> kept;
+  Box opened;
+};
+
+class OpeningFrameTest : public testing::TestWithParam<OpeningCase> {};
+
+// Two screens side by side, the right one with a panel along its top; home
+// is the right one.
+TEST_P(OpeningFrameTest, AtTheKeptCornerOnItsScreenOrInTheMiddleOfHome) {
+  const Box areas[] = {{0, 0, 1280, 1024}, {1280, 30, 1920, 1050}};
+  EXPECT_EQ(OpeningFrame(areas, areas[1], 942, 586, GetParam().kept), GetParam().opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, OpeningFrameTest,
+    testing::Values(OpeningCase{"NothingKept", std::nullopt, {1769, 262, 942, 586}},
+                    OpeningCase{"OnTheFirst", FrameCorner{100, 100}, {100, 100, 942, 586}},
+                    OpeningCase{"OverTheFirstsBottom", FrameCorner{100, 900}, {100, 438, 942, 586}},
+                    OpeningCase{"MostlyOnTheSecond", FrameCorner{1000, 100}, {1280, 100, 942, 586}},
+                    OpeningCase{"UnderThePanel", FrameCorner{2000, 10}, {1769, 262, 942, 586}},
+                    OpeningCase{"OffEveryScreen", FrameCorner{5000, 5000}, {1769, 262, 942, 586}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 }  // namespace
 }  // namespace quivendel

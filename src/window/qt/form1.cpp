@@ -87,24 +87,17 @@ QRadioButton* MakeRadioButton(const RadioButtonDesign& design, QWidget* panel) {
   return button;
 }
 
-QMenu* MakeMenu(QMenuBar* bar, const MenuDesign& design) {
-  return Named(bar->addMenu(QString::fromUtf8(design.Caption)), design.Name);
-}
-
-template <typename Handler>
-QAction* MakeItem(QMenu* menu, const MenuDesign& design, TForm1* form, Handler handler) {
+// An item of the menu, a separator where it has no caption. An item with a
+// check mark starts as the settings' start value; Qt toggles the mark
+// itself, and the form's toggled setting, which the mark then shows, follows.
+QAction* MakeItem(QMenu* menu, const MenuItemDesign& design) {
+  if (design.Caption == nullptr) return Named(menu->addSeparator(), design.Name);
   QAction* item = Named(menu->addAction(QString::fromUtf8(design.Caption)), design.Name);
-  QObject::connect(item, &QAction::triggered, form, handler);
-  return item;
-}
-
-// A menu item with a check mark, checked at start. Qt toggles the mark
-// itself; the handler toggles the form's setting, which the mark then shows.
-template <typename Handler>
-QAction* MakeCheckItem(QMenu* menu, const MenuDesign& design, TForm1* form, Handler handler) {
-  QAction* item = MakeItem(menu, design, form, handler);
-  item->setCheckable(true);
-  item->setChecked(true);
+  if (design.CopyShortcut) item->setShortcut(QKeySequence::Copy);
+  if (design.Checked != nullptr) {
+    item->setCheckable(true);
+    item->setChecked(CheckedFor(design));
+  }
   return item;
 }
 
@@ -116,7 +109,7 @@ TForm1::TForm1(std::shared_ptr<const UtcClock> clock, QWidget* parent)
   setFont(PixelFont(kFormFontName, kFormFontPixels));
   CreateComponents();
   sinceStart_.start();
-  Carry(form_.FormCreate());
+  Carry(form_.Create());
   SizeToDesign();
   TellControlChanges();
 }
@@ -174,17 +167,25 @@ void TForm1::CreateMenu() {
   // The menu bar keeps the desktop's menu font; the form's font is for controls.
   menu->setFont(QApplication::font(menu));
 
-  QMenu* datei = MakeMenu(menu, kDateiMenu);
-  MakeItem(datei, kKopierenItem, this, &TForm1::kopieren1Click)->setShortcut(QKeySequence::Copy);
-  Named(datei->addSeparator(), kSeparatorName);
-  MakeItem(datei, kEndeItem, this, &TForm1::Ende1Click);
+  for (const MenuDesign& design : kMenus) {
+    QMenu* items = Named(menu->addMenu(QString::fromUtf8(design.Caption)), design.Name);
+    for (const MenuItemDesign& item : design.Items) {
+      QAction* action = MakeItem(items, item);
+      if (!item.Command) continue;
+      const MenuCommand command = *item.Command;
+      items_[static_cast<std::size_t>(command)] = action;
+      connect(action, &QAction::triggered, this, [this, command] { Choose(command); });
+    }
+  }
+}
 
-  QMenu* einstellungen = MakeMenu(menu, kEinstellungenMenu);
-  zweiteUhr1 = MakeCheckItem(einstellungen, kZweiteUhrItem, this, &TForm1::zweiteUhr1Click);
-  mathematischeRichtung1 =
-      MakeCheckItem(einstellungen, kRichtungItem, this, &TForm1::mathematischeRichtung1Click);
-  Zeitbezeichnungen1 =
-      MakeCheckItem(einstellungen, kZeitbezeichnungenItem, this, &TForm1::Zeitbezeichnungen1Click);
+// "Kopieren" records the pictures here; the form carries out the others.
+void TForm1::Choose(MenuCommand command) {
+  if (command == MenuCommand::Kopieren) {
+    kopieren1Click();
+  } else {
+    Carry(form_.Choose(command));
+  }
 }
 
 // The fields and the radio buttons tell the form what the user set.
@@ -236,13 +237,10 @@ void TForm1::PlaceOnScreen() {
   std::vector<Box> areas;
   for (const QScreen* each : QGuiApplication::screens())
     areas.push_back(BoxOf(each->availableGeometry()));
-  Box placed = CentredOnArea(BoxOf(screen()->availableGeometry()), outer.width(), outer.height());
-  if (restoredAt_) {
-    const Box wanted{restoredAt_->x(), restoredAt_->y(), outer.width(), outer.height()};
-    if (const std::optional<std::size_t> area = AreaOfTitleBar(areas, wanted)) {
-      placed = OnArea(areas[*area], wanted);
-    }
-  }
+  std::optional<FrameCorner> kept;
+  if (restoredAt_) kept = FrameCorner{restoredAt_->x(), restoredAt_->y()};
+  const Box placed = OpeningFrame(areas, BoxOf(screen()->availableGeometry()), outer.width(),
+                                  outer.height(), kept);
   if (placed.Width != outer.width() || placed.Height != outer.height()) {
     resize(placed.Width - frame.left() - frame.right(),
            placed.Height - frame.top() - frame.bottom());
@@ -261,7 +259,7 @@ void TForm1::setVisible(bool visible) {
 }
 
 void TForm1::FormActivate() {
-  form_.FormActivate();
+  form_.Activate();
 }
 
 bool TForm1::event(QEvent* event) {
@@ -335,13 +333,14 @@ void TForm1::Carry(const FormActions& actions) {
 // controls then tell the form what it already holds.
 void TForm1::ShowInControls(const ClockSettings& settings) {
   for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
-    const std::string& text = settings.*kNumberFields[i].Text;
-    if (fields_[i]->Text() != text) fields_[i]->ShowText(text);
+    fields_[i]->ShowText(settings.*kNumberFields[i].Text);
   }
   modeButtons_[static_cast<std::size_t>(settings.Mode)]->setChecked(true);
-  zweiteUhr1->setChecked(settings.SecondDialShown);
-  mathematischeRichtung1->setChecked(settings.CounterClockwise);
-  Zeitbezeichnungen1->setChecked(settings.LabelsShown);
+  for (const MenuDesign& menu : kMenus) {
+    for (const MenuItemDesign& item : menu.Items) {
+      if (item.Checked != nullptr) Item(*item.Command)->setChecked(CheckedFor(item, settings));
+    }
+  }
 }
 
 // The paint box asks for a paint of the logical pixels that hold the boxes.
@@ -354,19 +353,19 @@ void TForm1::ShowRedraw(const FormActions& actions) {
 }
 
 void TForm1::Timer1Timer() {
-  Carry(form_.Timer1Timer());
+  Carry(form_.Tick());
 }
 
 // The kept bitmap brought to the form's picture, then onto the paint box,
 // which shows the part the paint asks for.
 void TForm1::PaintBox1Paint(TCanvas& canvas) {
-  const Painted painted = form_.PaintBox1Paint(kept_);
+  const Painted painted = form_.Paint(kept_);
   if (painted.BitmapReady) canvas.Draw(0, 0, ImageBitmap(kept_.Image()));
   Carry(painted.Then);
 }
 
 void TForm1::PaintBox1Paintwmf(TCanvas& canvas) {
-  Carry(form_.PaintBox1Paintwmf(canvas));
+  Carry(form_.PaintPicture(canvas));
 }
 
 ClockSettings TForm1::Settings() const {
@@ -380,7 +379,7 @@ void TForm1::ShowSettings(const ClockSettings& settings) {
 // The picture as PNG, as SVG and as an enhanced metafile, all of one
 // instant and of the physical size the form gives.
 void TForm1::kopieren1Click() {
-  const CopyOrder order = form_.kopieren1Click();
+  const CopyOrder order = form_.Copy();
   Carry(order.Then);
   const QSize box(order.Frame.Width, order.Frame.Height);
   const auto paint = [&order](TCanvas& canvas) { order.Paint(canvas); };
@@ -395,19 +394,11 @@ void TForm1::kopieren1Click() {
 }
 
 void TForm1::Ende1Click() {
-  Carry(form_.Ende1Click());
+  Carry(form_.Close());
 }
 
-void TForm1::zweiteUhr1Click() {
-  Carry(form_.zweiteUhr1Click());
-}
-
-void TForm1::mathematischeRichtung1Click() {
-  Carry(form_.mathematischeRichtung1Click());
-}
-
-void TForm1::Zeitbezeichnungen1Click() {
-  Carry(form_.Zeitbezeichnungen1Click());
+QAction* TForm1::Item(MenuCommand command) const {
+  return items_.at(static_cast<std::size_t>(command));
 }
 
 }  // namespace quivendel

@@ -31,6 +31,7 @@
 
 #include "form/clock_form.h"
 #include "form/clock_settings.h"
+#include "form/form_layout.h"
 #include "form/placement.h"
 #include "picture/canvas.h"
 #include "picture/qt/font_metrics.h"
@@ -68,10 +69,6 @@ class TForm1 final : public QMainWindow, private FormPlatform {
   void PaintBox1Paintwmf(TCanvas& canvas);
   void kopieren1Click();
   void Ende1Click();
-  // The menu's check items: each toggles its check mark.
-  void zweiteUhr1Click();
-  void mathematischeRichtung1Click();
-  void Zeitbezeichnungen1Click();
 
  signals:
   // A setting, or the window's place, may have changed.
@@ -94,6 +91,8 @@ class TForm1 final : public QMainWindow, private FormPlatform {
   void CreateComponents();
   QWidget* CreatePanel();
   void CreateMenu();
+  void Choose(MenuCommand command);
+  QAction* Item(MenuCommand command) const;
   void CreateTimer();
   void TellControlChanges();
   void SizeToDesign();
@@ -108,9 +107,7 @@ class TForm1 final : public QMainWindow, private FormPlatform {
   QTimer* Timer1 = nullptr;
   std::array<NumberField*, kNumberFields.size()> fields_{};           // as kNumberFields
   std::array<QRadioButton*, kSecondDialModes.size()> modeButtons_{};  // by mode
-  QAction* zweiteUhr1 = nullptr;
-  QAction* mathematischeRichtung1 = nullptr;
-  QAction* Zeitbezeichnungen1 = nullptr;
+  std::array<QAction*, kMenuCommands> items_{};                       // by command
 
   const PreparedFontMetrics metrics_;
   ClockForm form_;

@@ -8,11 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "form/settings_keeper.h"
 #include "time/extended_precision.h"
 #include "window/qt/display_guard.h"
 #include "window/qt/form1.h"
 #include "window/qt/german_qt_texts.h"
-#include "window/qt/settings_keeper.h"
+#include "window/qt/keeper_timer.h"
 #include "window/qt/settings_store.h"
 #ifdef QUIVENDEL_FRAME_COUNTER
 #include "window/qt/frame_counter.h"
@@ -63,12 +64,13 @@ int main(int argc, char* argv[]) {
   quivendel::TForm1 Form1;
   Form1.ShowSettings(kept.State.Settings);
   if (kept.State.Place) Form1.RestorePlace(*kept.State.Place);
-  quivendel::SettingsKeeper keeper(Form1, store, kept.State, Say);
+  quivendel::SettingsKeeper keeper(store, kept.State, Say);
+  quivendel::KeeperTimer keeping(Form1, keeper);
 #ifdef QUIVENDEL_FRAME_COUNTER
   const quivendel::FrameCounter counter(*Form1.findChild<QWidget*>(QStringLiteral("PaintBox1")));
 #endif
   Form1.show();
   const int status = QApplication::exec();
-  keeper.WriteNow();
+  keeping.Finish();
   return status;
 }

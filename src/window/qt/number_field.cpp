@@ -4,7 +4,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <utility>
 
 namespace quivendel {
 namespace {
@@ -24,12 +23,12 @@ NumberField::NumberField(std::int32_t min, std::int32_t max, const QString& text
   lineEdit()->setText(text);
   // The arrows' enabled look follows the number in the text.
   connect(lineEdit(), &QLineEdit::textChanged, this, [this] { update(); });
-  connect(lineEdit(), &QLineEdit::textEdited, this, [this] { Typed(); });
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this] { typing_.Typed(); });
   // Focus out and Enter.
-  connect(this, &QAbstractSpinBox::editingFinished, this, [this] { TypingEnded(); });
+  connect(this, &QAbstractSpinBox::editingFinished, this, [this] { typing_.TypingEnded(); });
   pause_.setSingleShot(true);
-  pause_.setInterval(kTypingPause);
-  connect(&pause_, &QTimer::timeout, this, [this] { PauseEnded(); });
+  connect(&pause_, &QTimer::timeout, this,
+          [this] { typing_.PauseEnded(!keysHeld_.empty() || composing_); });
 }
 
 std::string NumberField::Text() const {
@@ -37,22 +36,11 @@ std::string NumberField::Text() const {
 }
 
 void NumberField::ShowText(const std::string& text) {
-  held_.reset();
-  SetShownText(QString::fromStdString(text));
+  typing_.ShowText(text);
 }
 
 void NumberField::Correct(const std::string& seen, const std::string& corrected) {
-  const QString seenText = QString::fromStdString(seen);
-  const QString correctedText = QString::fromStdString(corrected);
-  if (Typing()) {
-    held_ = HeldCorrection{seenText, correctedText};
-  } else if (lineEdit()->text() == seenText) {
-    SetShownText(correctedText);
-  }
-}
-
-bool NumberField::Typing() const {
-  return typed_ && hasFocus();
+  typing_.Correct(seen, corrected);
 }
 
 QValidator::State NumberField::validate(QString& /*input*/, int& /*pos*/) const {
@@ -60,8 +48,7 @@ QValidator::State NumberField::validate(QString& /*input*/, int& /*pos*/) const 
 }
 
 void NumberField::stepBy(int steps) {
-  const std::int32_t stepped = arrows_.Stepped(Text(), steps);
-  SetShownText(QString::number(stepped));
+  typing_.ShowText(std::to_string(arrows_.Stepped(Text(), steps)));
 }
 
 QAbstractSpinBox::StepEnabled NumberField::stepEnabled() const {
@@ -85,12 +72,12 @@ bool NumberField::event(QEvent* event) {
           keysHeld_.erase(key->key());
         }
       }
-      if (typed_) pause_.start();
+      typing_.KeyActivity();
       break;
     }
     case QEvent::InputMethod:
       composing_ = !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty();
-      if (typed_) pause_.start();
+      typing_.KeyActivity();
       break;
     default:
       break;
@@ -109,30 +96,16 @@ void NumberField::focusOutEvent(QFocusEvent* event) {
   QAbstractSpinBox::focusOutEvent(event);
 }
 
-void NumberField::Typed() {
-  typed_ = true;
-  pause_.start();
+void NumberField::SetText(const std::string& text) {
+  lineEdit()->setText(QString::fromStdString(text));
 }
 
-// Not while a key is held or a composition is open: the pause starts again.
-void NumberField::PauseEnded() {
-  if (!keysHeld_.empty() || composing_) {
-    pause_.start();
-    return;
-  }
-  TypingEnded();
+void NumberField::StartPause(std::chrono::milliseconds pause) {
+  pause_.start(pause);
 }
 
-void NumberField::TypingEnded() {
-  typed_ = false;
+void NumberField::StopPause() {
   pause_.stop();
-  const std::optional<HeldCorrection> held = std::exchange(held_, std::nullopt);
-  if (held && lineEdit()->text() == held->Seen) SetShownText(held->Corrected);
-}
-
-// Only a changed text is set, so that the cursor stays where it is otherwise.
-void NumberField::SetShownText(const QString& text) {
-  if (lineEdit()->text() != text) lineEdit()->setText(text);
 }
 
 }  // namespace quivendel

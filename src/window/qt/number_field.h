@@ -1,11 +1,9 @@
 // One of the panel's number fields with its spin arrows, as one native spin
 // box. The field takes whatever the user types ("abc", "250", nothing); the
-// pictures read it as it is and correct it, but a correction waits while
-// the user is typing: it reaches the field when the typing ends (the focus
-// leaves the field, Enter, or a pause without a key), never while a key is
-// held or an input method composes, and only if the text is still the one
-// it corrects. The arrows, the Up and Down keys, PageUp and PageDown and the
-// mouse wheel step its number within the range.
+// pictures read it as it is and correct it, by the form's typing rule
+// (form/field_typing.h): here Qt tells of the keys held and the input
+// method's composing. The arrows, the Up and Down keys, PageUp and PageDown
+// and the mouse wheel step its number within the range.
 #pragma once
 
 #include <QAbstractSpinBox>
@@ -13,33 +11,30 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdint>
-#include <optional>
 #include <set>
 #include <string>
 
+#include "form/field_typing.h"
 #include "form/up_down.h"
 
 namespace quivendel {
 
-class NumberField final : public QAbstractSpinBox {
+class NumberField final : public QAbstractSpinBox, private FieldControl {
   Q_OBJECT
 
  public:
-  // How long the keyboard rests before the typing counts as ended.
-  static constexpr std::chrono::milliseconds kTypingPause{1500};
-
   NumberField(std::int32_t min, std::int32_t max, const QString& text, QWidget* parent);
 
   // The text as the pictures read it.
-  std::string Text() const;
+  std::string Text() const override;
   // Puts a text into the field at once, as the program's own setting.
   void ShowText(const std::string& text);
   // A picture read `seen` and used `corrected`: shown at once unless the
   // user is typing, else when the typing ends if the text is still `seen`.
   void Correct(const std::string& seen, const std::string& corrected);
 
-  // The user has typed since the field last showed a correction's chance.
-  bool Typing() const;
+  // The user is typing into the field.
+  bool Typing() const { return typing_.Typing(); }
 
   // The editor inside, where the user types and selects.
   using QAbstractSpinBox::lineEdit;
@@ -58,22 +53,17 @@ class NumberField final : public QAbstractSpinBox {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  struct HeldCorrection {
-    QString Seen;
-    QString Corrected;
-  };
-
-  void Typed();
-  void PauseEnded();
-  void TypingEnded();
-  void SetShownText(const QString& text);
+  // What the typing rule has the control do.
+  bool HasFocus() const override { return hasFocus(); }
+  void SetText(const std::string& text) override;
+  void StartPause(std::chrono::milliseconds pause) override;
+  void StopPause() override;
 
   UpDown arrows_;
-  bool typed_ = false;
+  FieldTyping typing_{*this};
   bool composing_ = false;
   std::set<int> keysHeld_;
   QTimer pause_;
-  std::optional<HeldCorrection> held_;
 };
 
 }  // namespace quivendel

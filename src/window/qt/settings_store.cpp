@@ -112,7 +112,7 @@ QString SettingsStore::UserFile() {
 
 SettingsStore::SettingsStore(QString path) : path_(std::move(path)) {}
 
-SettingsStore::Reading SettingsStore::Read() {
+KeptStore::Reading SettingsStore::Read() {
   Reading reading;
   if (const std::optional<std::string> problem = FileProblem(path_)) {
     mayWrite_ = false;
@@ -129,14 +129,10 @@ SettingsStore::Reading SettingsStore::Read() {
     return reading;
   }
   reading.State = back.State;
-  if (!back.Unusable.empty()) {
+  reading.Problem =
+      UnusableText(back, "In der Einstellungsdatei " + Quoted(path_), "die Datei bleibt");
+  if (reading.Problem) {
     mayWrite_ = false;
-    std::string list;
-    for (const std::string& each : back.Unusable) list += (list.empty() ? "" : ", ") + each;
-    const char* verb = back.Unusable.size() == 1 ? " ist unbrauchbar: " : " sind unbrauchbar: ";
-    reading.Problem = "In der Einstellungsdatei " + Quoted(path_) + verb + list +
-                      "; dafür gelten die Vorgaben, und die Datei bleibt in dieser Sitzung "
-                      "unverändert.";
   } else if (QFileInfo::exists(path_) && !QFileInfo(path_).isWritable()) {
     mayWrite_ = false;
     reading.Problem = "Die Einstellungsdatei " + Quoted(path_) +

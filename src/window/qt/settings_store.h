@@ -11,28 +11,19 @@
 #include <optional>
 #include <string>
 
-#include "form/kept_settings.h"
+#include "form/kept_store.h"
 
 namespace quivendel {
 
-class SettingsStore {
+class SettingsStore final : public KeptStore {
  public:
   // The user's file: under $XDG_CONFIG_HOME, or ~/.config.
   static QString UserFile();
 
   explicit SettingsStore(QString path);
 
-  struct Reading {
-    KeptState State;
-    std::optional<std::string> Problem;  // what the user must know, in German
-  };
-
-  // The kept state, or the start values for what the file cannot give.
-  Reading Read();
-
-  // Writes the state. A German line the first time the file may not or
-  // cannot be written; none again after that, and none when all is well.
-  std::optional<std::string> Write(const KeptState& state);
+  Reading Read() override;
+  std::optional<std::string> Write(const KeptState& state) override;
 
   const QString& Path() const { return path_; }
 

@@ -60,7 +60,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
   InitCommonControlsEx(&controls);
   quivendel::RegistryStore store;
-  const quivendel::RegistryStore::Reading kept = store.Read();
+  const quivendel::KeptStore::Reading kept = store.Read();
   quivendel::MainWindow Form1(store, kept);
   if (!Form1.Create(show)) return 1;
   const MillisecondTimers timers;

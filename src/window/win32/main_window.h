@@ -10,11 +10,10 @@
 //   Label1..3      "Grundzahl", "Stunden/Tag", "geogr.Länge"
 //   se_grundzahl, se_tagstunden, se_laenge
 //                  edit controls that take any text, each with its spin
-//                  control UpDown1..3 to its right
+//                  control UpDown1..3 to its right (number_fields.h)
 //   RadioButton3, RadioButton1, RadioButton2
 //                  "Ortszeit", "Weltzeit", "Sternzeit"
-//   MainMenu1      "Datei" (Kopieren, Ende) and "Einstellungen" (zweite Uhr,
-//                  mathematische Richtung, Zeitbezeichnungen)
+//   MainMenu1      the menu of the form's design (kMenus)
 //   Timer1         a one-shot timer for the refresh the form asks for
 // Windows only.
 #pragma once
@@ -22,16 +21,16 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "form/clock_form.h"
-#include "form/clock_settings.h"
-#include "form/kept_settings.h"
+#include "form/form_layout.h"
+#include "form/kept_store.h"
+#include "form/settings_keeper.h"
 #include "picture/gdi/gdi_text_metrics.h"
 #include "picture/gdi/kept_bitmap.h"
-#include "window/win32/registry_store.h"
+#include "window/win32/number_fields.h"
 // Last: windows.h defines many macros.
 #include "window/win32/windows_api.h"
 
@@ -39,8 +38,8 @@ namespace quivendel {
 
 class MainWindow final : private FormPlatform {
  public:
-  // The store and the state it read outlive the window.
-  MainWindow(RegistryStore& store, const RegistryStore::Reading& kept);
+  // The store outlives the window; `kept` is what it read.
+  MainWindow(KeptStore& store, const KeptStore::Reading& kept);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -54,24 +53,15 @@ class MainWindow final : private FormPlatform {
   bool PreTranslate(const MSG& message);
 
  private:
-  // The window's parts, made with it and destroyed with it.
+  // The window's own parts, made with it and destroyed with it.
   struct Controls {
     HWND Form = nullptr;
     HWND PaintBox1 = nullptr;
-    std::array<HWND, kNumberFields.size()> Labels{};  // as kNumberFields
-    std::array<HWND, kNumberFields.size()> Fields{};
-    std::array<HWND, kNumberFields.size()> UpDowns{};
     std::array<HWND, kSecondDialModes.size()> ModeButtons{};  // by mode
-    HMENU Einstellungen = nullptr;
+    HMENU MainMenu1 = nullptr;
     HFONT PanelFont = nullptr;
     HBRUSH PanelBrush = nullptr;
     HACCEL Accelerators = nullptr;
-  };
-
-  // A field the user types into, and the correction its text waits for.
-  struct FieldTyping {
-    bool Typed = false;
-    std::optional<FieldCorrection> Held;
   };
 
   // What the form asks of the platform.
@@ -83,47 +73,43 @@ class MainWindow final : private FormPlatform {
 
   static LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
   static LRESULT CALLBACK PaintBoxProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
+  bool RegisterClasses() const;
   LRESULT OnMessage(UINT message, WPARAM w, LPARAM l);
+  LRESULT OnPositionChanged(WPARAM w, LPARAM l);
   void OnCommand(UINT id, UINT code);
-  bool OnSpin(UINT id, int delta);
   void OnTimer(UINT_PTR id);
+  void OnClose();
   void PaintBox1Paint();
 
   void CreateComponents(HWND window);
+  void CreateModeButtons(HWND window);
+  void CreateMenu(HWND window);
   void LayOut();
   void PlaceOnScreen();
+
   void Carry(const FormActions& actions);
   void ShowInControls(const ClockSettings& settings);
-  void ShowRedraw(const FormActions& actions);
+  void ShowRedraw(const FormActions& actions) const;
   void SetPaintBoxWidth(int width);
 
-  // The number fields: their texts, and their corrections held while the
-  // user types.
-  std::string FieldText(std::size_t field) const;
-  void ShowFieldText(std::size_t field, const std::string& text);
-  void FieldEdited(std::size_t field);
-  void Correct(const FieldCorrection& correction);
-  bool Typing(std::size_t field) const;
-  void TypingEnded(std::size_t field);
-
+  void Choose(MenuCommand command);
   void kopieren1Click();
   void KeepSoon();
   void KeepNow();
-  KeptState Shown() const;
+  std::optional<WindowPlace> ShownPlace() const;
   void Say(const std::string& line) const;
 
-  RegistryStore& store_;
-  KeptState kept_;
+  std::optional<WindowPlace> keptPlace_;
+  ClockSettings keptSettings_;
   std::optional<std::string> readProblem_;
+  SettingsKeeper keeper_;
   const GdiTextMetrics metrics_;
   ClockForm form_;
   KeptBitmap bitmap_;
   Controls controls_;
-  std::array<FieldTyping, kNumberFields.size()> typing_;
+  NumberFields fields_;
   std::chrono::steady_clock::time_point start_;
   double refreshRate_ = 0;
-  bool settingText_ = false;  // the program, not the user, sets a field's text
-  bool closing_ = false;
 };
 
 }  // namespace quivendel

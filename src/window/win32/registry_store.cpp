@@ -65,18 +65,11 @@ const std::string kWhere = "„HKEY_CURRENT_USER\\Software\\Quivendel“";
 
 }  // namespace
 
-RegistryStore::Reading RegistryStore::Read() {
+KeptStore::Reading RegistryStore::Read() {
   const ReadBack back = ReadKeptTexts(ValueText);
-  Reading reading{back.State, std::nullopt};
-  if (!back.Unusable.empty()) {
-    std::string list;
-    for (const std::string& each : back.Unusable) list += (list.empty() ? "" : ", ") + each;
-    const char* verb = back.Unusable.size() == 1 ? " ist unbrauchbar: " : " sind unbrauchbar: ";
-    reading.Problem = "In der Registrierung unter " + kWhere + verb + list +
-                      "; dafür gelten die Vorgaben, und die Einträge bleiben in dieser Sitzung "
-                      "unverändert.";
-    mayWrite_ = false;
-  }
+  Reading reading{back.State, UnusableText(back, "In der Registrierung unter " + kWhere,
+                                           "die Einträge bleiben")};
+  if (reading.Problem) mayWrite_ = false;
   return reading;
 }
 

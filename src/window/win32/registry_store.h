@@ -11,26 +11,17 @@
 #include <optional>
 #include <string>
 
-#include "form/kept_settings.h"
+#include "form/kept_store.h"
 
 namespace quivendel {
 
-class RegistryStore {
+class RegistryStore final : public KeptStore {
  public:
   // The key under HKEY_CURRENT_USER that holds the groups.
   static constexpr const wchar_t* kKey = L"Software\\Quivendel";
 
-  struct Reading {
-    KeptState State;
-    std::optional<std::string> Problem;  // what the user must know, in German
-  };
-
-  // The kept state, or the start values for what the registry cannot give.
-  Reading Read();
-
-  // Writes the state. A German line the first time it cannot be written,
-  // none again after that, and none when all is well.
-  std::optional<std::string> Write(const KeptState& state);
+  Reading Read() override;
+  std::optional<std::string> Write(const KeptState& state) override;
 
  private:
   bool mayWrite_ = true;

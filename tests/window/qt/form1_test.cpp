@@ -501,7 +501,7 @@ class Form1Test : public QObject {
     const QString typed = TypeKeyByKey(Focused("se_laenge"), QStringLiteral("-75"));
     QCOMPARE(typed, QStringLiteral("-75"));
     QCOMPARE(TForm1Probe::LastReport(*form_).Second->CivilText, std::string("06:00:00"));
-    QTest::qWait(int(NumberField::kTypingPause.count()) + 500);
+    QTest::qWait(int(FieldTyping::kPause.count()) + 500);
     PaintBox()->repaint();
     QCOMPARE(TextOf(*form_, "se_laenge"), QStringLiteral("-75"));
   }

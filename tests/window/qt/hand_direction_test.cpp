@@ -21,8 +21,6 @@
 namespace quivendel {
 namespace {
 
-constexpr int kOneDialWidth = 472;
-
 QImage CopiedPng() {
   const QMimeData& copied = *QGuiApplication::clipboard()->mimeData();
   return QImage::fromData(copied.data(QStringLiteral("image/png")), "PNG");

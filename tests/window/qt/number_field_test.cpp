@@ -116,7 +116,7 @@ class NumberFieldTest : public QObject {
   static void Send(QWidget* to, QEvent* event) { QCoreApplication::sendEvent(to, event); }
 
   // Long enough for the pause to have ended, had nothing held it.
-  static void WaitPastThePause() { QTest::qWait(int(NumberField::kTypingPause.count()) + 500); }
+  static void WaitPastThePause() { QTest::qWait(int(FieldTyping::kPause.count()) + 500); }
 
   // Patient enough for the pause, even in a slow build.
   static constexpr int kPatienceMs = 10'000;

@@ -1,6 +1,7 @@
-// The window's settings kept in a file while it runs: written a short
-// while after they change, once for a burst of changes, never for pictures
-// alone, at once when the program ends, and a failure said once.
+// The window's settings kept in a file while it runs, the keeper's delay on
+// Qt's timer: written a short while after they change, once for a burst of
+// changes, never for pictures alone, at once when the program ends, and a
+// failure said once.
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -12,10 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "form/settings_keeper.h"
 #include "form1_probe.h"
 #include "time/utc_clock.h"
 #include "window/qt/form1.h"
-#include "window/qt/settings_keeper.h"
+#include "window/qt/keeper_timer.h"
 #include "window/qt/settings_store.h"
 #include "window_test_classes.h"
 
@@ -29,6 +31,7 @@ class SettingsKeeperTest : public QObject {
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<SettingsStore> store_;
   std::unique_ptr<SettingsKeeper> keeper_;
+  std::unique_ptr<KeeperTimer> keeping_;
   std::vector<std::string> said_;
 
   // The window as the program starts it, with its file at `path`.
@@ -41,7 +44,8 @@ class SettingsKeeperTest : public QObject {
         std::chrono::sys_days{std::chrono::year{2024} / std::chrono::January / 15} +
         std::chrono::hours{11}));
     keeper_ = std::make_unique<SettingsKeeper>(
-        *form_, *store_, kept.State, [this](const std::string& line) { said_.push_back(line); });
+        *store_, kept.State, [this](const std::string& line) { said_.push_back(line); });
+    keeping_ = std::make_unique<KeeperTimer>(*form_, *keeper_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   }
@@ -66,6 +70,7 @@ class SettingsKeeperTest : public QObject {
   }
 
   void cleanup() {
+    keeping_.reset();
     keeper_.reset();
     form_.reset();
     store_.reset();
@@ -97,7 +102,7 @@ class SettingsKeeperTest : public QObject {
   void theEndWritesAtOnce() {
     StartAndSettle();
     Part<QAction>(*form_, "mathematischeRichtung1")->trigger();
-    keeper_->WriteNow();
+    keeping_->Finish();
     QCOMPARE(Kept("Uhr/MathematischeRichtung"), QStringLiteral("false"));
   }
 
@@ -109,9 +114,9 @@ class SettingsKeeperTest : public QObject {
     Start(folder_->filePath(QStringLiteral("Quivendel/Quivendel.conf")));
     QTRY_COMPARE(said_.size(), std::size_t{1});
     Part<QAction>(*form_, "Zeitbezeichnungen1")->trigger();
-    keeper_->WriteNow();
+    keeping_->Finish();
     Part<QAction>(*form_, "Zeitbezeichnungen1")->trigger();
-    keeper_->WriteNow();
+    keeping_->Finish();
     QCOMPARE(said_.size(), std::size_t{1});
   }
 };

@@ -1,6 +1,5 @@
-// The kept settings without a window: how the state becomes keys and texts
-// and back, and the settings file as QSettings reads and writes it, good
-// and bad.
+// The settings file as QSettings reads and writes it, good and bad (how the
+// state becomes keys and texts and back is the form's, tested there).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,162 +8,21 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "form/kept_settings.h"
+#include "support/kept_state.h"
 #include "support/named_case.h"
 #include "window/qt/settings_store.h"
 
 namespace quivendel {
 namespace {
 
-// --- Keys and texts ----------------------------------------------------
-
-using Texts = std::map<std::string, std::string, std::less<>>;
-
-Texts TextsOf(const KeptState& state) {
-  Texts texts;
-  for (const KeptText& kept : KeptTexts(state)) texts[kept.Key] = kept.Text;
-  return texts;
-}
-
-ReadBack ReadFrom(const Texts& texts) {
-  return ReadKeptTexts([&texts](std::string_view key) -> std::optional<std::string> {
-    const auto found = texts.find(key);
-    if (found == texts.end()) return std::nullopt;
-    return found->second;
-  });
-}
-
 KeptState Changed() {
-  KeptState state;
-  state.Settings.Grundzahl = "60";
-  state.Settings.Tagstunden = "24";
-  state.Settings.Laenge = "-75";
-  state.Settings.Mode = SecondDialMode::Ortszeit;
-  state.Settings.SecondDialShown = false;
-  state.Settings.CounterClockwise = false;
-  state.Settings.LabelsShown = false;
-  state.Place = WindowPlace{-1200, -3, 472, 300};
-  return state;
-}
-
-// The file's keys are what a user's file holds from earlier versions: a
-// renamed key would lose everybody's settings.
-TEST(KeptTexts, TheStartStateAsTheFileHoldsIt) {
-  KeptState start;
-  start.Place = WindowPlace{170, 234, 940, 555};
-  const Texts expected = {
-      {"Uhr/Grundzahl", "100"},
-      {"Uhr/StundenTag", "100"},
-      {"Uhr/Laenge", "13"},
-      {"Uhr/Anzeige", "weltzeit"},
-      {"Uhr/ZweiteUhr", "true"},
-      {"Uhr/MathematischeRichtung", "true"},
-      {"Uhr/Zeitbezeichnungen", "true"},
-      {"Fenster/X", "170"},
-      {"Fenster/Y", "234"},
-      {"Fenster/Breite", "940"},
-      {"Fenster/Hoehe", "555"},
-  };
-  EXPECT_EQ(TextsOf(start), expected);
-}
-
-TEST(KeptTexts, EveryStateReadsBackAsItWas) {
-  for (const SecondDialModeNames& mode : kSecondDialModes) {
-    KeptState state = Changed();
-    state.Settings.Mode = mode.Mode;
-    const ReadBack back = ReadFrom(TextsOf(state));
-    EXPECT_EQ(back.State, state) << mode.Word;
-    EXPECT_TRUE(back.Unusable.empty());
-  }
-  const ReadBack start = ReadFrom(TextsOf(KeptState{}));
-  EXPECT_EQ(start.State, KeptState{});
-}
-
-// A field left as typed ("-" in Weltzeit, where nothing corrects it) is
-// written as a picture would correct it, so that it passes when read.
-TEST(KeptTexts, FieldsAreWrittenCorrected) {
-  KeptState state;
-  state.Settings.Grundzahl = "250";
-  state.Settings.Tagstunden = "";
-  state.Settings.Laenge = "-";
-  const ReadBack back = ReadFrom(TextsOf(state));
-  EXPECT_TRUE(back.Unusable.empty());
-  EXPECT_EQ(back.State.Settings, Corrected(state.Settings));
-  EXPECT_EQ(back.State.Settings.Laenge, "0");
-}
-
-TEST(KeptTexts, APlaceBeyondX11sRangeIsWrittenWithinIt) {
-  KeptState state;
-  state.Place = WindowPlace{40000, -40000, 100000, 0};
-  const ReadBack back = ReadFrom(TextsOf(state));
-  EXPECT_TRUE(back.Unusable.empty());
-  EXPECT_EQ(back.State.Place, (WindowPlace{32767, -32768, 32767, 1}));
-}
-
-// Columns: the key given a bad text; the text; what the state holds then
-// (the start value for that key, the rest as written).
-struct UnusableCase {
-  const char* Name;
-  const char* key;
-  const char* text;
-};
-
-class UnusableText : public testing::TestWithParam<UnusableCase> {};
-
-TEST_P(UnusableText, GivesTheStartValueAndIsNamed) {
-  const UnusableCase& c = GetParam();
-  Texts texts = TextsOf(Changed());
-  texts[c.key] = c.text;
-  const ReadBack back = ReadFrom(texts);
-  EXPECT_EQ(back.Unusable, std::vector<std::string>{std::string(c.key) + " „" + c.text + "“"});
-  // Only what the key holds falls back to its start value.
-  Texts expected = TextsOf(Changed());
-  const Texts start = TextsOf(KeptState{});
-  if (std::string_view(c.key).starts_with("Fenster/")) {
-    for (auto it = expected.begin(); it != expected.end();) {
-      it = it->first.starts_with("Fenster/") ? expected.erase(it) : std::next(it);
-    }
-  } else {
-    expected[c.key] = start.at(c.key);
-  }
-  EXPECT_EQ(TextsOf(back.State), expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, UnusableText,
-    testing::Values(UnusableCase{"Letters", "Uhr/Grundzahl", "abc"},
-                    UnusableCase{"AboveTheRange", "Uhr/Grundzahl", "250"},
-                    UnusableCase{"LeadingZero", "Uhr/StundenTag", "024"},
-                    UnusableCase{"LeadingSpace", "Uhr/StundenTag", " 24"},
-                    UnusableCase{"Empty", "Uhr/Laenge", ""},
-                    UnusableCase{"LoneMinus", "Uhr/Laenge", "-"},
-                    UnusableCase{"Hex", "Uhr/Laenge", "$10"},
-                    UnusableCase{"ModeCaption", "Uhr/Anzeige", "Weltzeit"},
-                    UnusableCase{"ModeUnknown", "Uhr/Anzeige", "utc"},
-                    UnusableCase{"ItemGerman", "Uhr/ZweiteUhr", "ja"},
-                    UnusableCase{"ItemNumber", "Uhr/MathematischeRichtung", "1"},
-                    UnusableCase{"ItemCapitals", "Uhr/Zeitbezeichnungen", "TRUE"},
-                    UnusableCase{"PlaceFraction", "Fenster/X", "12.5"},
-                    UnusableCase{"PlaceNoWidth", "Fenster/Breite", "0"},
-                    UnusableCase{"PlaceBeyondX11", "Fenster/Hoehe", "40000"}),
-    [](const auto& info) { return std::string(info.param.Name); });
-
-// A file of an earlier run, or a hand-written one, without some keys.
-TEST(KeptTexts, MissingKeysGiveTheStartValuesSilently) {
-  const ReadBack nothing = ReadFrom({});
-  EXPECT_EQ(nothing.State, KeptState{});
-  EXPECT_TRUE(nothing.Unusable.empty());
-  const ReadBack some = ReadFrom({{"Uhr/Grundzahl", "60"}, {"Fenster/X", "10"}});
-  KeptState expected;
-  expected.Settings.Grundzahl = "60";
-  EXPECT_EQ(some.State, expected);  // no place without all four numbers
-  EXPECT_TRUE(some.Unusable.empty());
+  return EveryValueChanged(SecondDialMode::Ortszeit);
 }
 
 // --- The settings file ---------------------------------------------------

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "form/kept_settings.h"
+#include "support/kept_state.h"
 #include "support/named_case.h"
 #include "window/win32/registry_store.h"
 // Last: windows.h defines many macros.
@@ -45,16 +46,7 @@ class RegistryStoreTest : public testing::Test {
 };
 
 KeptState Changed() {
-  KeptState state;
-  state.Settings.Grundzahl = "60";
-  state.Settings.Tagstunden = "24";
-  state.Settings.Laenge = "-75";
-  state.Settings.Mode = SecondDialMode::Sternzeit;
-  state.Settings.SecondDialShown = false;
-  state.Settings.CounterClockwise = false;
-  state.Settings.LabelsShown = false;
-  state.Place = WindowPlace{-1200, -3, 472, 300};
-  return state;
+  return EveryValueChanged(SecondDialMode::Sternzeit);
 }
 
 TEST_F(RegistryStoreTest, NothingKeptGivesTheStartValues) {

@@ -1,12 +1,27 @@
-#include "window/win32/clipboard.h"
+#include "window/win32/copy.h"
 
 #include <cstring>
+#include <string>
 
+#include "picture/gdi/enhanced_metafile.h"
+#include "picture/gdi/gdi_canvas.h"
+#include "picture/gdi/memory_bitmap.h"
+#include "picture/gdi/png_encoder.h"
 // Last: windows.h defines many macros.
 #include "window/win32/windows_api.h"
 
 namespace quivendel {
 namespace {
+
+std::string Png(const CopyOrder& order) {
+  const MemoryBitmap bitmap(order.Frame.Width, order.Frame.Height);
+  if (!bitmap.Valid()) return {};
+  {
+    GdiCanvas canvas(bitmap.Dc(), nullptr);
+    order.Paint(canvas);
+  }
+  return EncodePng(bitmap, order.Size);
+}
 
 void PutMetafile(const std::string& emf) {
   if (emf.empty()) return;
@@ -35,7 +50,11 @@ void PutPng(const std::string& png) {
 
 }  // namespace
 
-bool PutPicturesOnClipboard(HWND owner, const std::string& emf, const std::string& png) {
+bool CopyPictures(HWND owner, const CopyOrder& order, const TextMetrics& metrics) {
+  const std::string emf =
+      RecordEnhancedMetafile(order.Frame.Width, order.Frame.Height, order.Size, &metrics,
+                             [&order](TCanvas& canvas) { order.Paint(canvas); });
+  const std::string png = Png(order);
   if (!OpenClipboard(owner)) return false;
   EmptyClipboard();
   PutMetafile(emf);

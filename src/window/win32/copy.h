@@ -1,0 +1,21 @@
+// "Kopieren" on Windows: the picture of the order's instant as an enhanced
+// metafile, texts measured as the window's bitmap measures them, and as a
+// GDI bitmap encoded as PNG, both stating the order's physical size; on the
+// clipboard in one opening, the metafile as CF_ENHMETAFILE and the bitmap
+// as PNG, the format name other programs paste PNG pictures from. Windows
+// only.
+#pragma once
+
+#include "form/clock_form.h"
+#include "picture/text_metrics.h"
+// Last: windows.h defines many macros.
+#include "window/win32/windows_api.h"
+
+namespace quivendel {
+
+// Replaces the clipboard's content with the pictures (one that cannot be
+// made is left out); false when the clipboard cannot be opened, which
+// leaves its content as it was.
+bool CopyPictures(HWND owner, const CopyOrder& order, const TextMetrics& metrics);
+
+}  // namespace quivendel

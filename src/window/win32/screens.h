@@ -1,0 +1,36 @@
+// The desktop as Windows tells it to the window: the monitors' work areas,
+// the refresh rate of the window's monitor, the screen's size, and the
+// window's frame around a client area. Windows only.
+#pragma once
+
+#include <vector>
+
+#include "form/copy_frame.h"
+#include "form/placement.h"
+// Last: windows.h defines many macros.
+#include "window/win32/windows_api.h"
+
+namespace quivendel {
+
+// The window's style: a frame with title bar, menu and sizing border, its
+// controls not painted over.
+inline constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+// The window's frame, with its menu bar, around a client area of that size.
+SIZE FrameSizeOf(int clientWidth, int clientHeight);
+
+Box BoxOf(const RECT& rect);
+
+// The work area of every monitor, and of the primary one.
+std::vector<Box> WorkAreas();
+Box PrimaryWorkArea();
+
+// Refreshes a second of the monitor the window is on; 0 when Windows says
+// only "the hardware's default".
+double MonitorRefreshRate(HWND window);
+
+// The screen's pixels and millimetres, as the GDI tells them; nothing
+// known without a screen.
+ScreenSize ScreenMeasures();
+
+}  // namespace quivendel
