@@ -2,7 +2,7 @@
 // field rule alone, to compare the clock's reader against: leading spaces,
 // an optional sign, then decimal digits or hexadecimal ones after "$", "x",
 // "X", "0x" or "0X". When a character that cannot continue the number stops
-// it, the digits read so far count without their sign. Magnitudes beyond
+// it, the digits read so far count with their sign. Magnitudes beyond
 // kReferenceCap are held at kReferenceCap.
 #pragma once
 
@@ -38,7 +38,7 @@ inline std::int64_t ReferenceFieldNumber(std::string_view text) {
   std::int64_t magnitude = 0;
   for (; i < text.size(); ++i) {
     const int digit = DigitValue(text[i], radix);
-    if (digit < 0) return magnitude;  // stopped early: no sign
+    if (digit < 0) break;  // stopped early: the digits so far
     magnitude = magnitude * radix + digit;
     if (magnitude > kReferenceCap) magnitude = kReferenceCap;
   }

@@ -45,11 +45,12 @@ std::int64_t ParseFieldNumber(std::string_view text) {
   if (negative || text.starts_with('+')) text.remove_prefix(1);
   const int radix = ReadRadix(text);
   std::int64_t magnitude = 0;  // [0, 2^32]
-  while (!text.empty()) {
+  // A character that cannot continue the number ends it; the digits read
+  // before it keep their sign, and without any the number is 0.
+  for (; !text.empty(); text.remove_prefix(1)) {
     const int digit = DigitValue(text.front(), radix);
-    if (digit < 0) return magnitude;  // the number ends early: no sign
+    if (digit < 0) break;
     magnitude = std::min(magnitude * radix + digit, kSaturatedMagnitude);
-    text.remove_prefix(1);
   }
   return negative ? -magnitude : magnitude;
 }

@@ -9,8 +9,9 @@ namespace quivendel {
 
 // The number a field's text stands for: leading spaces skipped, an optional
 // sign, then decimal digits or hexadecimal ones after "$", "x", "X", "0x" or
-// "0X". A character that cannot continue the number ends it, and the value
-// read so far is taken without its sign ("-12a" reads 12, "abc" reads 0).
+// "0X". A character that cannot continue the number ends it, and the digits
+// read before it keep their sign ("-12a" reads -12, "-13.5" reads -13); with
+// no digits before it the number is 0 ("-abc", "- 5" and "-" read 0).
 // Runs of digits too long for 32 bits saturate instead of overflowing.
 std::int64_t ParseFieldNumber(std::string_view text);
 

@@ -219,6 +219,11 @@ const CorrectionCase kCorrections[] = {
     {"InRange", SecondDialMode::Sternzeit, {"60", "24", "-75"}, {}},
     {"AboveTheRange", SecondDialMode::Ortszeit, {"250", "201", "181"}, {"200", "200", "180"}},
     {"Letters", SecondDialMode::Sternzeit, {"abc", "", "x"}, {"1", "1", "0"}},
+    // Digits before a stray character keep their sign.
+    {"StoppedNumbersKeepTheirSign",
+     SecondDialMode::Ortszeit,
+     {"60a", "-24a", "-13.5"},
+     {"60", "1", "-13"}},
     // World time does not read the longitude.
     {"WeltzeitLeavesTheLongitude", SecondDialMode::Weltzeit, {"0", "007", "abc"}, {"1", "7", {}}},
 };

@@ -54,13 +54,19 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"DecimalHasNoF", "ff", kLengthLo, kLengthHi, 0, "0"},
         FieldCase{"BarePrefix", "0x", kLengthLo, kLengthHi, 0, "0"},
         FieldCase{"BareDollar", "$", kLengthLo, kLengthHi, 0, "0"},
-        // A character that stops the number: the digits before it, unsigned.
+        FieldCase{"MinusBeforeLetters", "-abc", kLengthLo, kLengthHi, 0, "0"},
+        FieldCase{"MinusBeforeBarePrefix", "-$z", kLengthLo, kLengthHi, 0, "0"},
+        // A character that stops the number: the digits before it, with
+        // their sign.
         FieldCase{"TrailingLetter", "12a", kBaseLo, kBaseHi, 12, "12"},
-        FieldCase{"TrailingLetterDropsMinus", "-12a", kLengthLo, kLengthHi, 12, "12"},
-        FieldCase{"TrailingSpaceDropsMinus", "-42 ", kLengthLo, kLengthHi, 42, "42"},
+        FieldCase{"TrailingLetterKeepsMinus", "-12a", kLengthLo, kLengthHi, -12, "-12"},
+        FieldCase{"DecimalPointKeepsMinus", "-13.5", kLengthLo, kLengthHi, -13, "-13"},
+        FieldCase{"TrailingSpaceKeepsMinus", "-42 ", kLengthLo, kLengthHi, -42, "-42"},
+        FieldCase{"StoppedMinusClampsUp", "-24a", kBaseLo, kBaseHi, 1, "1"},
         FieldCase{"SecondNumberIgnored", "1 2", kBaseLo, kBaseHi, 1, "1"},
         FieldCase{"HexStopsAtG", "$fg", kBaseLo, kBaseHi, 15, "15"},
-        FieldCase{"SignedHexStopsUnsigned", "-$C8z", kLengthLo, kLengthHi, 180, "180"},
+        FieldCase{"SignedHexStopsSigned", "-$10z", kLengthLo, kLengthHi, -16, "-16"},
+        FieldCase{"SignedHexStopsClamped", "-$C8z", kLengthLo, kLengthHi, -180, "-180"},
         // Spelled differently from the number's decimal text.
         FieldCase{"LeadingZeros", "007", kBaseLo, kBaseHi, 7, "7"},
         FieldCase{"LeadingSpace", " 42", kBaseLo, kBaseHi, 42, "42"},
@@ -86,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"JustPastInt32", "2147483648", kLengthLo, kLengthHi, 180, "180"},
         FieldCase{"JustBelowInt32", "-2147483649", kLengthLo, kLengthHi, -180, "-180"},
         FieldCase{"LongHex", "$FFFFFFFFFFFFFFFFFFFF", kBaseLo, kBaseHi, 200, "200"},
-        FieldCase{"LongRunStoppedDropsMinus", "-99999999999999999999a", kLengthLo, kLengthHi, 180,
-                  "180"},
+        FieldCase{"LongRunStoppedKeepsMinus", "-99999999999999999999a", kLengthLo, kLengthHi, -180,
+                  "-180"},
         // Already the number's text: read, never written.
         FieldCase{"DefaultBase", "100", kBaseLo, kBaseHi, 100, "100"},
         FieldCase{"DefaultLongitude", "13", kLengthLo, kLengthHi, 13, "13"},
@@ -106,8 +112,8 @@ TEST(ParseFieldNumberTest, HoldsEvery32BitValueAndSaturatesBeyond) {
   EXPECT_EQ(ParseFieldNumber("$7FFFFFFF"), kMax);
   EXPECT_GT(ParseFieldNumber("99999999999999999999"), kMax);
   EXPECT_LT(ParseFieldNumber("-99999999999999999999"), kMin);
-  // A run that stops early keeps its magnitude but loses its sign.
-  EXPECT_GT(ParseFieldNumber("-99999999999999999999!"), kMax);
+  // A run that stops early keeps its magnitude and its sign.
+  EXPECT_LT(ParseFieldNumber("-99999999999999999999!"), kMin);
 
   std::string field = "99999999999999999999";
   EXPECT_EQ(ReadClamped(field, std::numeric_limits<std::int32_t>::min(),

@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{1, 200, "99999999999999", 1, 200},
                     StepCase{-180, 180, "-179", -1, -180}, StepCase{-180, 180, "-180", -1, -180},
                     StepCase{-180, 180, "180", 1, 180}, StepCase{-180, 180, "abc", 1, 1},
-                    StepCase{-180, 180, "-999", 1, -179}, StepCase{-180, 180, "13", -1, 12}));
+                    StepCase{-180, 180, "-999", 1, -179}, StepCase{-180, 180, "13", -1, 12},
+                    StepCase{-180, 180, "-13a", 1, -12}, StepCase{-180, 180, "-", 1, 1}));
 
 TEST(UpDown, ArrowsAreEnabledExactlyInsideTheRange) {
   const UpDown arrows(1, 200);

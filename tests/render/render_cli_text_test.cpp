@@ -172,6 +172,12 @@ const CorrectionCase kCorrectionCases[] = {
      {"--longitude", "-200", "--mode", "sternzeit", "--at", "2000-01-01T01:00:00"},
      "MMEZ 04:16:66 01:00:00\nMSZ 77:76:88 18:39:52\n",  // twelve hours from J2000's value
      "quivendel-render: Feld „geogr.Länge“: statt „-200“ gilt -180\n"},
+    // Digits before a stray character keep their sign: 13 degrees west, world
+    // time 11:00 less 52 minutes.
+    {"LongitudeStoppedKeepsItsSign",
+     {"--longitude=-13.5", "--mode", "ortszeit", "--at", "2024-01-15T12:00:00"},
+     "MMEZ 50:00:00 12:00:00\nMOZ 42:22:22 10:08:00\n",
+     "quivendel-render: Feld „geogr.Länge“: statt „-13.5“ gilt -13\n"},
     // The typed text is shown with its line break escaped: still one line.
     {"TypedTextWithALineBreak",
      {"--base", "6\n0", "--at", "2024-01-15T12:00:00", "--one-dial"},

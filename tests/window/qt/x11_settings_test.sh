@@ -205,6 +205,12 @@ typing() {
   xdotool key Tab
   expect_field "$laenge" 0 "abc and Tab in geogr.Länge in Ortszeit"
   echo "ok: abc then Tab gives 1 in Grundzahl and 0 in geogr.Länge"
+
+  # The digits before the point keep their minus sign: west, not east.
+  type_into "$laenge" "$delay" -13.5
+  xdotool key Tab
+  expect_field "$laenge" -13 "-13.5 and Tab in geogr.Länge"
+  echo "ok: -13.5 then Tab gives -13 in geogr.Länge"
   end_clock
 }
 
