@@ -3,11 +3,21 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 
 namespace quivendel {
 
 // UTC milliseconds since 1970-01-01T00:00:00Z, a signed 64-bit count.
 using Instant = std::chrono::sys_time<std::chrono::milliseconds>;
+
+// The instant of a POSIX clock reading: whole seconds since 1970 and the
+// nanoseconds after them (0 to 999 999 999), taken down to the millisecond.
+Instant InstantOfTimespec(std::int64_t seconds, std::int64_t nanoseconds);
+
+// The instant of a Windows file time: 100-nanosecond ticks since
+// 1601-01-01T00:00:00Z, taken down to the millisecond; a negative count
+// (which only an emulated clock gives) lies before 1601.
+Instant InstantOfFileTime(std::int64_t ticks);
 
 class UtcClock {
  public:
@@ -15,7 +25,8 @@ class UtcClock {
   virtual Instant Now() const = 0;
 };
 
-// The operating system's real-time clock (CLOCK_REALTIME).
+// The operating system's real-time clock: CLOCK_REALTIME, or Windows'
+// system time as a file time.
 class SystemClock final : public UtcClock {
  public:
   Instant Now() const override;

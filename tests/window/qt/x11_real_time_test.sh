@@ -4,8 +4,9 @@
 # Central European. Left alone, the window follows each new instant across
 # the change of summer time: its paint box equals, pixel for pixel, the PNG
 # that quivendel-render draws for the same instant given in UTC, whose text
-# readout names MMEZ or MMESZ. Monotonic time is not faked, so the window's
-# timer runs as usual.
+# readout names MMEZ or MMESZ; in the years 9999 and 1600 too, where
+# quivendel-render without --at reads the clock the same. Monotonic time is
+# not faked, so the window's timer runs as usual.
 #
 # Usage: x11_real_time_test.sh QUIVENDEL QUIVENDEL_RENDER ARTIFACTS_DIR
 # Every screenshot lands in ARTIFACTS_DIR; exits 77 (skipped) without
@@ -27,9 +28,6 @@ faketime_library=$(find_faketime) || { echo "libfaketime is missing (scripts/ins
 start_test_session
 
 # --- the clock's pictures, the window's and quivendel-render's -----------
-# Seconds since 1970 of an ISO 8601 instant.
-epoch_of() { date -u -d "$1" +%s; }
-
 # quivendel-render's PNG and text for the instant, with the computer's own zone.
 render_instant() {
   local name=$1 utc=$2
@@ -60,9 +58,22 @@ shows_render_picture() {
 }
 
 # Holds the computer's clock still at the instant; the window reads the
-# file anew at every picture.
+# file anew at every picture. libfaketime takes the local time of the
+# program's zone (its seconds since 1970 go wrong before 1970).
 hold_clock_at() {
-  epoch_of "$1" >"$work/faketime"
+  date -d "$1" '+%Y-%m-%d %H:%M:%S' >"$work/faketime"
+}
+
+# Runs the command on the held clock. Files keep their true times
+# (NO_FAKE_STAT): with the times moved, fontconfig takes its caches for
+# stale and writes them all again, under the feet of every test that runs
+# beside this one. A sanitizer build need not have its runtime first among
+# the preloads.
+on_held_clock() {
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    LD_PRELOAD=$faketime_library FAKETIME_TIMESTAMP_FILE="$work/faketime" \
+    FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_DONT_RESET=1 NO_FAKE_STAT=1 \
+    "$@"
 }
 
 # Expects the window, left alone, to show the instant exactly as
@@ -87,14 +98,7 @@ expect_instant() {
 start_program() {
   export TZ=$1
   hold_clock_at "$2"
-  # Files keep their true times (NO_FAKE_STAT): with the times moved,
-  # fontconfig takes its caches for stale and writes them all again, under
-  # the feet of every test that runs beside this one.
-  # A sanitizer build need not have its runtime first among the preloads.
-  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-    LD_PRELOAD=$faketime_library FAKETIME_TIMESTAMP_FILE="$work/faketime" FAKETIME_FMT=%s \
-    FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_DONT_RESET=1 NO_FAKE_STAT=1 \
-    "$program" >"$work/program.log" 2>&1 &
+  on_held_clock "$program" >"$work/program.log" 2>&1 &
   program_pid=$!
   pids+=("$program_pid")
   find_window() {
@@ -133,6 +137,24 @@ start_program UTC 2025-01-15T11:00:00Z
 expect_instant utc-winter 2025-01-15T11:00:00Z "MMEZ 50:00:00 12:00:00"
 grep -qx "MWZ 45:83:33 11:00:00" <(sed -n 2p "$artifacts/utc-winter-render.txt") ||
   fail "world time at 11:00 UTC: $(sed -n 2p "$artifacts/utc-winter-render.txt")"
+stop_program
+
+# --- the ends of the calendar ----------------------------------------------
+# Instants a count of nanoseconds since 1970 cannot hold: the last hour of
+# 9999 and a day in 1600. quivendel-render without --at reads the clock as
+# the window does.
+expect_render_reads_clock() {
+  local name=$1 utc=$2
+  on_held_clock "$render" >"$artifacts/$name-clock.txt"
+  cmp -s "$artifacts/$name-clock.txt" "$artifacts/$name-render.txt" ||
+    fail "$name: quivendel-render on the clock says $(head -n1 "$artifacts/$name-clock.txt"), with --at $utc $(head -n1 "$artifacts/$name-render.txt")"
+}
+
+start_program UTC 9999-12-31T22:59:59Z
+expect_instant year-9999 9999-12-31T22:59:59Z "MMEZ 99:99:88 23:59:59"
+expect_render_reads_clock year-9999 9999-12-31T22:59:59Z
+expect_instant year-1600 1600-06-15T11:00:00Z "MMEZ 50:00:00 12:00:00"
+expect_render_reads_clock year-1600 1600-06-15T11:00:00Z
 stop_program
 
 echo "x11 real time test: all checks passed"
