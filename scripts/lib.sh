@@ -41,15 +41,17 @@ wait_until() {
   done
 }
 
-# start_xvfb SIZE [LOG]: an Xvfb of SIZE (WIDTHxHEIGHT) at 24 bits on a free
-# display, its log in LOG ($work/xvfb.log if not), its process in xvfb_pid
-# and pids, DISPLAY pointing at it once it answers. Fails, with its log on
-# standard error, when it does not answer within 20 s.
+# start_xvfb SIZE [LOG]: an Xvfb of SIZE (WIDTHxHEIGHT at 24 bits, or
+# WIDTHxHEIGHTxDEPTH) on a free display, its log in LOG ($work/xvfb.log if
+# not), its process in xvfb_pid and pids, DISPLAY pointing at it once it
+# answers. Fails, with its log on standard error, when it does not answer
+# within 20 s.
 start_xvfb() {
-  local log=${2:-$work/xvfb.log}
+  local log=${2:-$work/xvfb.log} screen=$1
+  [[ $screen == *x*x* ]] || screen+=x24
   : >"$work/display"
   # Xvfb writes the display's number to fd 3 once it is ready.
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$work/display" >"$log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" >"$log" 2>&1 &
   xvfb_pid=$!
   pids+=("$xvfb_pid")
   if wait_until 20 test -s "$work/display"; then

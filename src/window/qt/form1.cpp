@@ -128,6 +128,7 @@ void TForm1::CreateComponents() {
   layout->setSpacing(0);
   PaintBox1 = Named(new TPaintBox(client), "PaintBox1");
   PaintBox1->SetOnPaint([this](TCanvas& canvas) { PaintBox1Paint(canvas); });
+  PaintBox1->SetOnPaintFailed([this] { PaintBox1PaintFailed(); });
   layout->addWidget(PaintBox1, 1);
   layout->addWidget(CreatePanel());
   setCentralWidget(client);
@@ -292,7 +293,7 @@ PaintBoxView TForm1::PaintBox() const {
 
 bool TForm1::OnScreen() const {
   const QWindow* window = windowHandle();
-  return window != nullptr && window->isExposed();
+  return window != nullptr && window->isExposed() && !paintFailed_;
 }
 
 double TForm1::RefreshRate() const {
@@ -362,6 +363,19 @@ void TForm1::PaintBox1Paint(TCanvas& canvas) {
   const Painted painted = form_.Paint(kept_);
   if (painted.BitmapReady) canvas.Draw(0, 0, ImageBitmap(kept_.Image()));
   Carry(painted.Then);
+  if (std::exchange(paintFailed_, false)) Carry(form_.Exposed());
+}
+
+// Said once; the window goes on running, and the clock goes on where a
+// later paint succeeds.
+void TForm1::PaintBox1PaintFailed() {
+  paintFailed_ = true;
+  if (std::exchange(paintFailureSaid_, true)) return;
+  const QScreen* current = screen();
+  const std::string depth =
+      current != nullptr ? " (Farbtiefe " + std::to_string(current->depth()) + " Bit)" : "";
+  emit ProblemFound("Qt kann das Fenster auf dieser Anzeige nicht zeichnen" + depth +
+                    "; die Uhr läuft weiter, ihr Fenster bleibt aber leer.");
 }
 
 void TForm1::PaintBox1Paintwmf(TCanvas& canvas) {

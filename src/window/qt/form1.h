@@ -28,6 +28,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "form/clock_form.h"
 #include "form/clock_settings.h"
@@ -73,6 +74,8 @@ class TForm1 final : public QMainWindow, private FormPlatform {
  signals:
   // A setting, or the window's place, may have changed.
   void SettingsChanged();
+  // Something the user must know, in one German line.
+  void ProblemFound(const std::string& line);
 
  protected:
   bool event(QEvent* event) override;
@@ -98,6 +101,7 @@ class TForm1 final : public QMainWindow, private FormPlatform {
   void SizeToDesign();
   void PlaceOnScreen();
   void Timer1Timer();
+  void PaintBox1PaintFailed();
   void Carry(const FormActions& actions);
   void ShowInControls(const ClockSettings& settings);
   void ShowRedraw(const FormActions& actions);
@@ -118,6 +122,10 @@ class TForm1 final : public QMainWindow, private FormPlatform {
   std::optional<QPoint> restoredAt_;  // the frame's top-left
   bool placed_ = false;               // when first shown
   bool placedInFrame_ = false;        // once the frame around it is known
+  // Qt could not paint the paint box the last time it tried; the clock
+  // then rests as if off the screen, until a paint succeeds.
+  bool paintFailed_ = false;
+  bool paintFailureSaid_ = false;
 };
 
 }  // namespace quivendel

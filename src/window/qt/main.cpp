@@ -62,6 +62,7 @@ int main(int argc, char* argv[]) {
   const quivendel::SettingsStore::Reading kept = store.Read();
   if (kept.Problem) Say(*kept.Problem);
   quivendel::TForm1 Form1;
+  QObject::connect(&Form1, &quivendel::TForm1::ProblemFound, Say);
   Form1.ShowSettings(kept.State.Settings);
   if (kept.State.Place) Form1.RestorePlace(*kept.State.Place);
   quivendel::SettingsKeeper keeper(store, kept.State, Say);

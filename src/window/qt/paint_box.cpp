@@ -24,6 +24,10 @@ QSize TPaintBox::sizeHint() const {
 void TPaintBox::paintEvent(QPaintEvent* event) {
   if (!onPaint_) return;
   QPainter painter(this);
+  if (!painter.isActive()) {
+    if (onPaintFailed_) onPaintFailed_();
+    return;
+  }
   // The part to paint, as the painter's own clip, so that the canvas draws
   // its bitmap there only.
   painter.setClipRegion(event->region());

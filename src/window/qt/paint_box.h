@@ -1,6 +1,7 @@
 // The window's drawing area: it has no picture of its own; on every paint
-// event it hands its canvas to the owner's paint handler. A click on it
-// takes the keyboard focus.
+// event it hands its canvas to the owner's paint handler, or tells the
+// owner when Qt cannot paint on it (a screen of 8 bits a pixel, say). A
+// click on it takes the keyboard focus.
 #pragma once
 
 #include <QWidget>
@@ -20,6 +21,7 @@ class TPaintBox final : public QWidget {
   explicit TPaintBox(QWidget* parent);
 
   void SetOnPaint(PaintHandler handler) { onPaint_ = std::move(handler); }
+  void SetOnPaintFailed(std::function<void()> handler) { onPaintFailed_ = std::move(handler); }
   QSize sizeHint() const override;
 
  protected:
@@ -27,6 +29,7 @@ class TPaintBox final : public QWidget {
 
  private:
   PaintHandler onPaint_;
+  std::function<void()> onPaintFailed_;
 };
 
 }  // namespace quivendel
