@@ -15,6 +15,7 @@
 #include "window/qt/german_qt_texts.h"
 #include "window/qt/keeper_timer.h"
 #include "window/qt/settings_store.h"
+#include "window/qt/x11_clipboard.h"
 #ifdef QUIVENDEL_FRAME_COUNTER
 #include "window/qt/frame_counter.h"
 #endif
@@ -51,6 +52,7 @@ int main(int argc, char* argv[]) {
     application = std::make_unique<QApplication>(argc, argv);
   }
   quivendel::InstallGermanQtTexts(*application);
+  quivendel::X11Clipboard clipboard;
   QApplication::setOrganizationName(QStringLiteral("Quivendel"));
   QApplication::setApplicationName(QStringLiteral("Quivendel"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quivendel"));
@@ -73,5 +75,6 @@ int main(int argc, char* argv[]) {
   Form1.show();
   const int status = QApplication::exec();
   keeping.Finish();
+  clipboard.HandOverAtEnd();
   return status;
 }

@@ -1,9 +1,18 @@
 #include "window/qt/number_field.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <optional>
+
+#include "window/qt/field_menu.h"
+#include "window/qt/x11_clipboard.h"
 
 namespace quivendel {
 namespace {
@@ -11,6 +20,16 @@ namespace {
 bool IsUnselectedCopy(QEvent* event, const QLineEdit& edit) {
   if (event->type() != QEvent::ShortcutOverride) return false;
   return static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !edit.hasSelectedText();
+}
+
+bool IsPaste(QEvent* event) {
+  return event->type() == QEvent::KeyPress &&
+         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste);
+}
+
+bool IsMiddleRelease(QEvent* event) {
+  return event->type() == QEvent::MouseButtonRelease &&
+         static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
 }
 
 }  // namespace
@@ -21,6 +40,7 @@ NumberField::NumberField(std::int32_t min, std::int32_t max, const QString& text
   setWrapping(false);
   setAccelerated(false);
   lineEdit()->setText(text);
+  lineEdit()->installEventFilter(this);
   // The arrows' enabled look follows the number in the text.
   connect(lineEdit(), &QLineEdit::textChanged, this, [this] { update(); });
   connect(lineEdit(), &QLineEdit::textEdited, this, [this] { typing_.Typed(); });
@@ -86,7 +106,54 @@ bool NumberField::event(QEvent* event) {
     event->ignore();
     return true;
   }
+  if (IsPaste(event)) {
+    Paste(QClipboard::Clipboard);
+    return true;
+  }
   return QAbstractSpinBox::event(event);
+}
+
+// Qt's editor pastes the selection where the middle button went down.
+bool NumberField::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lineEdit() && IsMiddleRelease(event) &&
+      QGuiApplication::clipboard()->supportsSelection()) {
+    lineEdit()->deselect();
+    Paste(QClipboard::Selection);
+    return true;
+  }
+  return QAbstractSpinBox::eventFilter(watched, event);
+}
+
+void NumberField::contextMenuEvent(QContextMenuEvent* event) {
+  FieldMenuActions actions;
+  actions.Paste = [this] { Paste(QClipboard::Clipboard); };
+  actions.SelectAll = [this] { selectAll(); };
+  actions.Step = [this](int steps) { stepBy(steps); };
+  const StepEnabled enabled = stepEnabled();
+  actions.CanStepUp = enabled.testFlag(StepUpEnabled);
+  actions.CanStepDown = enabled.testFlag(StepDownEnabled);
+  const std::unique_ptr<QMenu> menu = FieldMenu(*lineEdit(), actions);
+  const QPoint at = event->reason() == QContextMenuEvent::Mouse
+                        ? event->globalPos()
+                        : mapToGlobal(QPoint(width() / 2, height() / 2));
+  menu->exec(at);
+  event->accept();
+}
+
+// What Qt's editor does with a paste, once the text is there.
+void NumberField::Paste(QClipboard::Mode mode) {
+  const QPointer<NumberField> self(this);
+  const QString before = lineEdit()->text();
+  const auto land = [self, before](const std::optional<QString>& text) {
+    if (self.isNull() || !text || self->lineEdit()->text() != before) return;
+    if (text->isEmpty() && !self->lineEdit()->hasSelectedText()) return;
+    self->lineEdit()->insert(*text);
+  };
+  if (X11Clipboard* x11 = X11Clipboard::Current()) {
+    x11->ReadText(mode, land);
+  } else {
+    land(QGuiApplication::clipboard()->text(mode));
+  }
 }
 
 // Keys released elsewhere are not heard here.

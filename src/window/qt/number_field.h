@@ -3,10 +3,14 @@
 // pictures read it as it is and correct it, by the form's typing rule
 // (form/field_typing.h): here Qt tells of the keys held and the input
 // method's composing. The arrows, the Up and Down keys, PageUp and PageDown
-// and the mouse wheel step its number within the range.
+// and the mouse wheel step its number within the range. A paste (Strg+V,
+// Umschalt+Einfg, the middle button, "Einfügen") reads the clipboard
+// without waiting on its owner: it lands when the owner answers, or not at
+// all.
 #pragma once
 
 #include <QAbstractSpinBox>
+#include <QClipboard>
 #include <QString>
 #include <QTimer>
 #include <chrono>
@@ -45,12 +49,19 @@ class NumberField final : public QAbstractSpinBox, private FieldControl {
   QValidator::State validate(QString& input, int& pos) const override;
   void stepBy(int steps) override;
 
+  // Pastes the clipboard's or the selection's text at the cursor once it
+  // comes, if the field's text is still the same then.
+  void Paste(QClipboard::Mode mode);
+
  protected:
   StepEnabled stepEnabled() const override;
   // Follows the keys held and the input method's composing; Strg+C copies
   // the field's selection, and without one it is left to "Kopieren".
   bool event(QEvent* event) override;
+  // The middle button's paste in the editor.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   // What the typing rule has the control do.

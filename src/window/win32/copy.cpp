@@ -48,19 +48,33 @@ void PutPng(const std::string& png) {
   if (SetClipboardData(format, memory) == nullptr) GlobalFree(memory);
 }
 
+// Tries again every few milliseconds while another program has it open.
+bool OpenBriefly(HWND owner) {
+  constexpr DWORD kRetryMs = 10;
+  const ULONGLONG until = GetTickCount64() + kOpenPatienceMs;
+  while (!OpenClipboard(owner)) {
+    if (GetTickCount64() >= until) return false;
+    Sleep(kRetryMs);
+  }
+  return true;
+}
+
 }  // namespace
 
-bool CopyPictures(HWND owner, const CopyOrder& order, const TextMetrics& metrics) {
-  const std::string emf =
-      RecordEnhancedMetafile(order.Frame.Width, order.Frame.Height, order.Size, &metrics,
-                             [&order](TCanvas& canvas) { order.Paint(canvas); });
-  const std::string png = Png(order);
-  if (!OpenClipboard(owner)) return false;
+bool PutPicturesOnClipboard(HWND owner, const std::string& emf, const std::string& png) {
+  if (!OpenBriefly(owner)) return false;
   EmptyClipboard();
   PutMetafile(emf);
   PutPng(png);
   CloseClipboard();
   return true;
+}
+
+bool CopyPictures(HWND owner, const CopyOrder& order, const TextMetrics& metrics) {
+  const std::string emf =
+      RecordEnhancedMetafile(order.Frame.Width, order.Frame.Height, order.Size, &metrics,
+                             [&order](TCanvas& canvas) { order.Paint(canvas); });
+  return PutPicturesOnClipboard(owner, emf, Png(order));
 }
 
 }  // namespace quivendel

@@ -6,6 +6,8 @@
 // only.
 #pragma once
 
+#include <string>
+
 #include "form/clock_form.h"
 #include "picture/text_metrics.h"
 // Last: windows.h defines many macros.
@@ -14,8 +16,15 @@
 namespace quivendel {
 
 // Replaces the clipboard's content with the pictures (one that cannot be
-// made is left out); false when the clipboard cannot be opened, which
-// leaves its content as it was.
+// made is left out), as PutPicturesOnClipboard does.
 bool CopyPictures(HWND owner, const CopyOrder& order, const TextMetrics& metrics);
+
+// Replaces the clipboard's content with the pictures given (an empty one is
+// left out); false when the clipboard cannot be opened, which leaves its
+// content as it was. Another program that has it open only for a moment,
+// as clipboard managers do, is waited for briefly (kOpenPatienceMs), never
+// long enough to stop the clock noticeably.
+inline constexpr unsigned kOpenPatienceMs = 250;
+bool PutPicturesOnClipboard(HWND owner, const std::string& emf, const std::string& png);
 
 }  // namespace quivendel

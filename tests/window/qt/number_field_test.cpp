@@ -1,13 +1,20 @@
 // A number field as the user meets it: it keeps whatever is typed, shows a
 // picture's correction only once the typing ends, and its arrows, the Up
 // and Down keys and the wheel step its number within range.
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "window/qt/number_field.h"
 #include "window_test_classes.h"
@@ -16,10 +23,13 @@ namespace quivendel {
 enum class StepAction { UpKey, DownKey, PageUp, PageDown, UpArrow, DownArrow, WheelUp, WheelDown };
 // How the user ends typing into a field.
 enum class TypingEnd { FocusLeaves, Enter, Pause };
+// How the user pastes.
+enum class PasteWay { StrgV, UmschaltEinfg, Einfuegen };
 }  // namespace quivendel
 
 Q_DECLARE_METATYPE(quivendel::StepAction)
 Q_DECLARE_METATYPE(quivendel::TypingEnd)
+Q_DECLARE_METATYPE(quivendel::PasteWay)
 
 namespace quivendel {
 namespace {
@@ -71,6 +81,53 @@ void Perform(NumberField& field, Action action) {
       Wheel(field, -1);
       break;
   }
+}
+
+// A spin box with Qt's own context menu, stepping as it is told.
+class QtMenuSpinBox final : public QAbstractSpinBox {
+ public:
+  explicit QtMenuSpinBox(QWidget* parent) : QAbstractSpinBox(parent) {}
+  using QAbstractSpinBox::lineEdit;
+  StepEnabled Enabled = StepNone;
+
+ protected:
+  StepEnabled stepEnabled() const override { return Enabled; }
+};
+
+// One line of a context menu: its caption without the key, the key, and
+// whether it can be chosen; a separator is "-".
+QStringList MenuLines(const QMenu& menu) {
+  QStringList lines;
+  for (const QAction* action : menu.actions()) {
+    if (action->isSeparator()) {
+      lines << QStringLiteral("-");
+      continue;
+    }
+    const QString text = action->text();
+    QString key = text.section(QLatin1Char('\t'), 1);
+    if (key.isEmpty()) key = action->shortcut().toString(QKeySequence::NativeText);
+    lines << text.section(QLatin1Char('\t'), 0, 0) + QStringLiteral(" [") + key +
+                 (action->isEnabled() ? QStringLiteral("]") : QStringLiteral("] grey"));
+  }
+  while (!lines.isEmpty() && lines.last() == QStringLiteral("-")) lines.removeLast();
+  return lines;
+}
+
+// Opens the widget's context menu from the keyboard and hands the menu,
+// while it is open, to `look`; the menu is closed afterwards.
+void WithContextMenu(QWidget& widget, const std::function<void(QMenu&)>& look) {
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      poll.stop();
+      look(*menu);
+      if (menu->isVisible()) menu->close();
+    }
+  });
+  poll.start(10);
+  const QPoint at(4, 4);
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, at, widget.mapToGlobal(at));
+  QCoreApplication::sendEvent(&widget, &event);
 }
 
 }  // namespace
@@ -275,6 +332,89 @@ class NumberFieldTest : public QObject {
     committed.setCommitString(QStringLiteral("60"));
     Send(field_, &committed);
     QCOMPARE(Shown(), QStringLiteral("60"));
+    QVERIFY(field_->Typing());
+  }
+
+  // The field builds its menu without reading the clipboard, whose owner
+  // may not answer; it is Qt's spin box menu all the same, in Qt's German
+  // words, with "Einfügen" offered (here the clipboard holds a text).
+  void theContextMenuIsQtsSpinBoxMenu_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("typed");
+    // text: the field's; selected: all of it; typed: by the user, so that
+    // there is something to undo.
+    QTest::newRow("as set") << "100" << false << false;
+    QTest::newRow("all selected") << "100" << true << false;
+    QTest::newRow("typed") << "57" << false << true;
+    QTest::newRow("typed and selected") << "57" << true << true;
+    QTest::newRow("at the top") << "200" << false << false;
+    QTest::newRow("at the bottom, empty") << "" << false << true;
+  }
+
+  void theContextMenuIsQtsSpinBoxMenu() {
+    QFETCH(QString, text);
+    QFETCH(bool, selected);
+    QFETCH(bool, typed);
+    QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+    MakeField(1, 200, typed ? QStringLiteral("100") : text);
+    auto* qt = new QtMenuSpinBox(window_.get());
+    qt->lineEdit()->setText(field_->lineEdit()->text());
+    if (typed) {
+      for (QWidget* box : {static_cast<QWidget*>(field_), static_cast<QWidget*>(qt)}) {
+        box->setFocus();
+        auto* edit = box->findChild<QLineEdit*>();
+        edit->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+      }
+    }
+    if (selected) {
+      field_->lineEdit()->selectAll();
+      qt->lineEdit()->selectAll();
+    }
+    const std::string number = text.toStdString();
+    qt->Enabled = QAbstractSpinBox::StepNone;
+    if (field_->Arrows().CanStepUp(number)) qt->Enabled |= QAbstractSpinBox::StepUpEnabled;
+    if (field_->Arrows().CanStepDown(number)) qt->Enabled |= QAbstractSpinBox::StepDownEnabled;
+    QStringList ours, qts;
+    WithContextMenu(*field_, [&](QMenu& menu) { ours = MenuLines(menu); });
+    WithContextMenu(*qt, [&](QMenu& menu) { qts = MenuLines(menu); });
+    QVERIFY(!qts.isEmpty());
+    QCOMPARE(ours, qts);
+    QVERIFY(ours.contains(QStringLiteral("Einf&ügen [Strg+V]")));
+  }
+
+  // Every way to paste puts the clipboard's text where the cursor or the
+  // selection is, as typing would.
+  void pastesTheClipboardsText_data() {
+    QTest::addColumn<PasteWay>("way");
+    QTest::newRow("Strg+V") << PasteWay::StrgV;
+    QTest::newRow("Umschalt+Einfg") << PasteWay::UmschaltEinfg;
+    QTest::newRow("Einfügen") << PasteWay::Einfuegen;
+  }
+
+  void pastesTheClipboardsText() {
+    QFETCH(PasteWay, way);
+    QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+    MakeField(1, 200, QStringLiteral("100"));
+    field_->lineEdit()->setSelection(1, 2);
+    switch (way) {
+      case PasteWay::StrgV:
+        QTest::keyClick(field_, Qt::Key_V, Qt::ControlModifier);
+        break;
+      case PasteWay::UmschaltEinfg:
+        QTest::keyClick(field_, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+      case PasteWay::Einfuegen:
+        WithContextMenu(*field_, [](QMenu& menu) {
+          for (QAction* action : menu.actions()) {
+            if (action->text().startsWith(QStringLiteral("Einf&ügen"))) action->trigger();
+          }
+        });
+        break;
+    }
+    QTRY_COMPARE(Shown(), QStringLiteral("142"));
     QVERIFY(field_->Typing());
   }
 
