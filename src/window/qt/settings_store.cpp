@@ -1,14 +1,18 @@
 #include "window/qt/settings_store.h"
 
+#include <sys/stat.h>
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QUtf8StringView>
 #include <QVariant>
 #include <QtGlobal>
+#include <cerrno>
 #include <utility>
 #include <vector>
 
@@ -18,6 +22,9 @@ namespace {
 // Far more than the few hundred bytes the clock writes; larger files are
 // not read at all.
 constexpr qint64 kMaxFileBytes = 64 * 1024;
+
+// UTF-8's byte-order mark, which some editors put first.
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 std::string Quoted(const QString& path) {
   return "„" + path.toStdString() + "“";
@@ -29,9 +36,11 @@ std::string OpenFailure(const QFileInfo& info) {
 }
 
 // Every line is empty, a comment, a [group] or a key=value line, in UTF-8
-// without control characters: a file QSettings' INI format can hold. Gives
+// without control characters, after a byte-order mark that some editors
+// write (QSettings skips it): a file QSettings' INI format can hold. Gives
 // the number of the first line that is not, or 0.
-int FirstStrangeLine(const QByteArray& bytes) {
+int FirstStrangeLine(QByteArray bytes) {
+  if (bytes.startsWith(kByteOrderMark)) bytes.remove(0, 3);
   if (!QUtf8StringView(bytes).isValidUtf8()) return 1;
   const QList<QByteArray> lines = bytes.split('\n');
   for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -49,10 +58,34 @@ int FirstStrangeLine(const QByteArray& bytes) {
   return 0;
 }
 
+// QSettings reads past a byte-order mark but takes the file for damaged
+// when it writes over one; the file loses it first, all else kept.
+void DropByteOrderMark(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  const QByteArray bytes = file.read(kMaxFileBytes + 1);
+  file.close();
+  if (!bytes.startsWith(kByteOrderMark) || bytes.size() > kMaxFileBytes) return;
+  QSaveFile rewritten(path);
+  if (rewritten.open(QIODevice::WriteOnly)) {
+    rewritten.write(bytes.mid(3));
+    rewritten.commit();
+  }
+}
+
+// A symbolic link that leads round in a circle (or through too many links)
+// to no file: writing would put a file in its place.
+bool LeadsInACircle(const QString& path) {
+  struct stat status {};
+  return ::stat(QFile::encodeName(path).constData(), &status) != 0 && errno == ELOOP;
+}
+
 // What is wrong with the file as it lies on the disk; none when it is fine
 // to read or is not there.
 std::optional<std::string> FileProblem(const QString& path) {
   const QFileInfo info(path);
+  if (LeadsInACircle(path))
+    return std::string("kann nicht gelesen werden (symbolischer Verweis im Kreis)");
   if (!info.exists()) return std::nullopt;
   if (!info.isFile()) return "kann nicht gelesen werden (keine gewöhnliche Datei)";
   if (info.size() > kMaxFileBytes) {
@@ -145,6 +178,7 @@ KeptStore::Reading SettingsStore::Read() {
 std::optional<std::string> SettingsStore::Write(const KeptState& state) {
   if (!mayWrite_) return std::nullopt;
   if (const std::optional<std::string> problem = FileProblem(path_)) return Refuse(*problem);
+  DropByteOrderMark(path_);
   const QtComplaints complaints;
   QSettings settings(path_, QSettings::NativeFormat);
   if (settings.status() != QSettings::NoError || complaints.Count() > 0) {

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <optional>
@@ -132,6 +133,43 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"UnusableValues", "[Uhr]\nAnzeige=utc\nGrundzahl=60\nZweiteUhr=ja\n",
                     "sind unbrauchbar: Uhr/Anzeige „utc“, Uhr/ZweiteUhr „ja“"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// An editor that writes UTF-8 with a byte-order mark leaves a good file.
+TEST_F(SettingsFile, AByteOrderMarkIsRead) {
+  const QString path = PathOf("Quivendel.conf");
+  Put(path, "\xEF\xBB\xBF" + kGood);
+  SettingsStore store(path);
+  const SettingsStore::Reading reading = store.Read();
+  EXPECT_EQ(reading.Problem, std::nullopt);
+  EXPECT_EQ(reading.State.Settings.Mode, SecondDialMode::Sternzeit);
+  EXPECT_EQ(reading.State.Settings.Grundzahl, "60");
+  EXPECT_EQ(reading.State.Place, (WindowPlace{10, 20, 700, 400}));
+  EXPECT_EQ(store.Write(Changed()), std::nullopt);
+  EXPECT_EQ(SettingsStore(path).Read().State, Changed());
+}
+
+// A symbolic link that leads round in a circle, to itself or through
+// another: said, and left as it is rather than replaced by a file.
+TEST_F(SettingsFile, ALinkInACircleIsSaidAndLeftAlone) {
+  const QString path = PathOf("Quivendel.conf");
+  const QString other = PathOf("other.conf");
+  for (const QString& target : {path, other}) {
+    QFile::remove(path);
+    QFile::remove(other);
+    ASSERT_TRUE(QFile::link(target, path));
+    if (target == other) {
+      ASSERT_TRUE(QFile::link(path, other));
+    }
+    SettingsStore store(path);
+    const SettingsStore::Reading reading = store.Read();
+    ASSERT_TRUE(reading.Problem.has_value()) << target.toStdString();
+    EXPECT_NE(reading.Problem->find("symbolischer Verweis im Kreis"), std::string::npos)
+        << *reading.Problem;
+    EXPECT_EQ(reading.State, KeptState{});
+    EXPECT_EQ(store.Write(Changed()), std::nullopt);
+    EXPECT_EQ(QFileInfo(path).symLinkTarget(), QFileInfo(target).absoluteFilePath());
+  }
+}
 
 // The good values of a file are still used beside the unusable ones.
 TEST_F(SettingsFile, GoodValuesBesideUnusableOnesAreUsed) {
