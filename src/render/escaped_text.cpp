@@ -1,22 +1,27 @@
 #include "render/escaped_text.h"
 
+#include "picture/utf8_text.h"
+
 namespace quivendel {
 namespace {
 
 constexpr unsigned char kDelete = 0x7f;
-// In UTF-8 the C1 controls U+0080..U+009F are 0xc2 followed by 0x80..0x9f.
-constexpr unsigned char kC1Lead = 0xc2;
-constexpr unsigned char kC1First = 0x80;
-constexpr unsigned char kC1Last = 0x9f;
+constexpr unsigned char kFirstNonAscii = 0x80;
+constexpr char32_t kC1First = 0x80;
+constexpr char32_t kC1Last = 0x9f;
 
 bool IsC0OrDelete(unsigned char byte) {
   return byte < 0x20 || byte == kDelete;
 }
 
-bool StartsC1(std::string_view text, std::size_t at) {
-  if (static_cast<unsigned char>(text[at]) != kC1Lead || at + 1 == text.size()) return false;
-  const auto next = static_cast<unsigned char>(text[at + 1]);
-  return next >= kC1First && next <= kC1Last;
+// A byte that starts no UTF-8 character, which a terminal would show in
+// its own way or take as part of a sequence.
+bool IsStray(const Utf8Character& character, unsigned char byte) {
+  return character.Length == 1 && byte >= kFirstNonAscii;
+}
+
+bool IsC1(const Utf8Character& character) {
+  return character.CodePoint >= kC1First && character.CodePoint <= kC1Last;
 }
 
 std::string HexEscape(unsigned char byte) {
@@ -44,15 +49,18 @@ std::string Escape(unsigned char byte) {
 std::string EscapedText(std::string_view text, Backslash backslash) {
   std::string escaped;
   escaped.reserve(text.size());
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    if (StartsC1(text, at)) {
-      escaped += HexEscape(byte) + HexEscape(static_cast<unsigned char>(text[++at]));
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Character character = DecodeUtf8Front(text.substr(at));
+    const std::string_view bytes = text.substr(at, character.Length);
+    const auto byte = static_cast<unsigned char>(bytes.front());
+    if (IsStray(character, byte) || IsC1(character)) {
+      for (const char each : bytes) escaped += HexEscape(static_cast<unsigned char>(each));
     } else if (IsC0OrDelete(byte) || (byte == '\\' && backslash == Backslash::Doubled)) {
       escaped += Escape(byte);
     } else {
-      escaped += text[at];
+      escaped += bytes;
     }
+    at += character.Length;
   }
   return escaped;
 }

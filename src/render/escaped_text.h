@@ -27,8 +27,9 @@ inline constexpr Backslash kSystemBackslash = Backslash::Doubled;
 
 // The text with every control character written as an escape: \t, \n and \r
 // by name, the other C0 controls and DEL as \xNN, a C1 control (two bytes in
-// UTF-8) as its two bytes \xc2\xNN; a backslash as `backslash` says.
-// Everything else, umlauts and quotation marks included, stays as it is.
+// UTF-8) as its two bytes \xc2\xNN, and each byte that starts no UTF-8
+// character as \xNN too; a backslash as `backslash` says. Everything else,
+// umlauts and quotation marks included, stays as it is.
 std::string EscapedText(std::string_view text, Backslash backslash);
 
 }  // namespace quivendel

@@ -183,6 +183,11 @@ const CorrectionCase kCorrectionCases[] = {
      {"--base", "6\n0", "--at", "2024-01-15T12:00:00", "--one-dial"},
      "MMEZ 50:00:00 12:00:00\n",
      "quivendel-render: Feld „Grundzahl“: statt „6\\n0“ gilt 6\n"},
+    // A byte that starts no UTF-8 character is escaped too.
+    {"TypedTextNotUtf8",
+     {"--base", "6\xff", "--at", "2024-01-15T12:00:00", "--one-dial"},
+     "MMEZ 50:00:00 12:00:00\n",
+     "quivendel-render: Feld „Grundzahl“: statt „6\\xff“ gilt 6\n"},
     {"LongitudeUnreadInWeltzeit",
      {"--longitude", "abc", "--at", "2024-01-15T12:00:00"},
      "MMEZ 50:00:00 12:00:00\nMWZ 45:83:33 11:00:00\n",
