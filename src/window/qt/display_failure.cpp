@@ -86,10 +86,12 @@ std::string DisplayFailureMessage(const NamedDisplays& named,
   };
   consider(kWayland, named.Wayland);
   consider(kX11, named.X11);
-  if (!pluginFault) return kNoDisplayMessage;
+  if (phrases.empty()) return kNoDisplayMessage;
   std::string line = "Quivendel: Das Fenster der Uhr kann nicht geöffnet werden. ";
   for (const std::string& phrase : phrases) line += phrase + ". ";
-  const std::string reasons = QtReasons(qtMessages);
+  // Qt's own words help with a plugin; of a display that does not answer
+  // they say no more than the line.
+  const std::string reasons = pluginFault ? QtReasons(qtMessages) : std::string();
   if (!reasons.empty()) line += "Qt meldet: " + reasons;
   while (!line.empty() && line.back() == ' ') line.pop_back();
   return line;

@@ -1,8 +1,8 @@
 // Why the window could not open on the displays the environment names, in
 // one German line: a display whose platform plugin Qt lacks or cannot load
 // is named with Qt's own words and the Debian package that brings the
-// plugin; when no named display answered at all, the plain line that no
-// display was found.
+// plugin, a display that does not answer is named; when Qt tried none of
+// them, the plain line that no display was found.
 #pragma once
 
 #include <string>

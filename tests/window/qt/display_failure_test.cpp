@@ -24,7 +24,7 @@ const char* const kGiveUp =
     "Reinstalling the application may fix this problem.";
 
 // Columns: name; displays named; Qt's messages; parts the line must have
-// (none: the plain "no display" line); parts it must not have.
+// (none: the plain "no display was found" line); parts it must not have.
 struct FailureCase {
   const char* Name;
   NamedDisplays Named;
@@ -56,12 +56,19 @@ const FailureCase kFailures[] = {
       kGiveUp},
      {"Anzeige „:0“ (X11): Qt kann das Plattform-Plugin „xcb“ nicht laden", "libxcb-cursor0"},
      {"Keine Anzeige gefunden"}},
-    {"NoXServerBehindDisplay", {":1999", ""}, {kNoXServer, kXcbNotLoaded, kGiveUp}, {}, {}},
+    // A named display that does not answer is named.
+    {"NoXServerBehindDisplay",
+     {":1999", ""},
+     {"could not connect to display :1999", kXcbNotLoaded, kGiveUp},
+     {"Anzeige „:1999“ (X11) antwortet nicht"},
+     {"Keine Anzeige gefunden", "Wayland", "Qt meldet", "could not"}},
     {"NoCompositorNoXServer",
      {":0", "wayland-0"},
      {kNoCompositor, kWaylandNotLoaded, kNoXServer, kXcbNotLoaded, kGiveUp},
-     {},
-     {}},
+     {"Anzeige „wayland-0“ (Wayland) antwortet nicht", "Anzeige „:0“ (X11) antwortet nicht"},
+     {"Keine Anzeige gefunden", "Qt meldet"}},
+    // Qt said nothing of the displays: no display was found.
+    {"NothingSaid", {":0", ""}, {kGiveUp}, {}, {}},
     // Only Wayland was asked for (QT_QPA_PLATFORM=wayland): X11 was not tried.
     {"OnlyWaylandTried",
      {":0", "wayland-0"},

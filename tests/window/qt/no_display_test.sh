@@ -12,10 +12,11 @@ readonly expected_status=1
 failures=0
 
 # Runs the program in an environment without a display, or with one that
-# names no server; its standard error must be the one line.
+# names no server; its standard error must be the one line, with the words
+# given.
 check() {
-  local what=$1
-  shift
+  local what=$1 words=$2
+  shift 2
   (cd "$work" && ulimit -c unlimited 2>/dev/null
    exec env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" timeout 20 "$program") \
     >"$work/out" 2>"$work/err"
@@ -25,7 +26,7 @@ check() {
   if [ "$status" != "$expected_status" ]; then
     echo "FAIL ($what): exit status $status, expected $expected_status"
     failures=$((failures + 1))
-  elif [ "$lines" != 1 ] || ! grep -q 'Keine Anzeige gefunden' "$work/err"; then
+  elif [ "$lines" != 1 ] || ! grep -qF "$words" "$work/err"; then
     echo "FAIL ($what): standard error is not the one German line:"
     cat "$work/err"
     failures=$((failures + 1))
@@ -37,8 +38,8 @@ check() {
   fi
 }
 
-check "no DISPLAY" -u DISPLAY
-check "a DISPLAY without a server" DISPLAY=:1999
-check "an empty DISPLAY" DISPLAY=
+check "no DISPLAY" "Keine Anzeige gefunden" -u DISPLAY
+check "a DISPLAY without a server" "Anzeige „:1999“ (X11) antwortet nicht" DISPLAY=:1999
+check "an empty DISPLAY" "Keine Anzeige gefunden" DISPLAY=
 echo "$((3 - failures)) passed, $failures failed"
 [ "$failures" = 0 ]
