@@ -14,6 +14,7 @@
 #include "window/qt/form1.h"
 #include "window/qt/german_qt_texts.h"
 #include "window/qt/keeper_timer.h"
+#include "window/qt/lost_display.h"
 #include "window/qt/settings_store.h"
 #include "window/qt/x11_clipboard.h"
 #ifdef QUIVENDEL_FRAME_COUNTER
@@ -51,6 +52,7 @@ int main(int argc, char* argv[]) {
     const quivendel::DisplayGuard guard;
     application = std::make_unique<QApplication>(argc, argv);
   }
+  quivendel::SayWhenTheDisplayIsLost();
   quivendel::InstallGermanQtTexts(*application);
   quivendel::X11Clipboard clipboard;
   QApplication::setOrganizationName(QStringLiteral("Quivendel"));

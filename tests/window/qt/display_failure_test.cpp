@@ -1,11 +1,12 @@
-// Why no window opened: the one German line for a start without a display
-// that Qt can open.
+// Why no window opened, or why it closed: the one German line for a start
+// without a display that Qt can open, and for a display lost while it ran.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "window/qt/display_failure.h"
+#include "window/qt/lost_display.h"
 
 namespace quivendel {
 namespace {
@@ -94,6 +95,25 @@ TEST_P(DisplayFailure, NamesTheDisplayAndQtsReasonOrSaysNoneWasFound) {
 
 INSTANTIATE_TEST_SUITE_P(Starts, DisplayFailure, testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The display gone while the window runs: after Qt's words, the German
+// line; any other message of Qt's has none.
+TEST(LostDisplay, QtsWordsOfABrokenConnectionGetTheGermanLine) {
+  EXPECT_EQ(
+      LostDisplayLine("The X11 connection broke (error 1). Did the X11 server die?", "X11", ":5"),
+      "Quivendel: Die Verbindung zur Anzeige „:5“ (X11) ist abgebrochen; die Uhr wird "
+      "beendet.");
+  EXPECT_EQ(LostDisplayLine("The Wayland connection broke. Did the Wayland compositor die?",
+                            "Wayland", "wayland-0"),
+            "Quivendel: Die Verbindung zur Anzeige „wayland-0“ (Wayland) ist abgebrochen; die Uhr "
+            "wird beendet.");
+  EXPECT_EQ(LostDisplayLine("The X11 connection broke: I/O error (code 1)", "X11", ""),
+            "Quivendel: Die Verbindung zur Anzeige (X11) ist abgebrochen; die Uhr wird beendet.");
+  for (const char* other : {"QPainter::begin: Paint device returned engine == 0, type: 1",
+                            "qt.qpa.xcb: could not connect to display :5", ""}) {
+    EXPECT_EQ(LostDisplayLine(other, "X11", ":5"), "") << other;
+  }
+}
 
 }  // namespace
 }  // namespace quivendel
