@@ -17,7 +17,7 @@ namespace quivendel {
 namespace {
 
 // The dials' font until the first dial changes it.
-constexpr const char* kDialFontName = "Verdana";
+constexpr const char* kDialFontName = kPictureFontName;
 constexpr int kDialFontSize = 18;  // points
 
 // Pixels between a dial's ring and the picture's edge.

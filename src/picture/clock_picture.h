@@ -18,6 +18,10 @@ namespace quivendel {
 inline constexpr int kDesignWidth = 940;
 inline constexpr int kDesignHeight = 495;
 
+// The font of every text of the picture (its size, weight and colour
+// change from text to text).
+inline constexpr const char* kPictureFontName = "Verdana";
+
 // What the picture is drawn into, which the user does not set: the paint
 // box's size, whatever the canvas, and the angle of zero.
 struct PictureFrame {

@@ -11,6 +11,7 @@
 
 #include "picture/gdi/enhanced_metafile.h"
 #include "picture/qt/font_metrics.h"
+#include "picture/qt/prepared_font.h"
 #include "picture/qt/render_picture.h"
 #include "render/font_cache_folder.h"
 #include "render/usage.h"
@@ -86,10 +87,7 @@ PictureFile EmfFile(CommandLineWindow& window, QSize size) {
   return {emf, {}};
 }
 
-}  // namespace
-
-PictureFile RenderPictureFile(OutputFormat format, CommandLineWindow& window) {
-  const GuiSession session;
+PictureFile FileOf(OutputFormat format, CommandLineWindow& window) {
   const QSize size(window.Frame().Width, window.Frame().Height);
   switch (format) {
     case OutputFormat::Svg:
@@ -101,6 +99,17 @@ PictureFile RenderPictureFile(OutputFormat format, CommandLineWindow& window) {
       break;
   }
   return PngFile(window, size);
+}
+
+}  // namespace
+
+// Its texts measured (and in the PNG drawn) with the system's fonts, which
+// may have none that draws them.
+PictureFile RenderPictureFile(OutputFormat format, CommandLineWindow& window) {
+  const GuiSession session;
+  PictureFile file = FileOf(format, window);
+  if (file.Error.empty() && !DrawsPictureTexts()) file.Warning = kNoPictureFontText;
+  return file;
 }
 
 }  // namespace quivendel

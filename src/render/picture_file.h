@@ -12,8 +12,9 @@
 namespace quivendel {
 
 struct PictureFile {
-  std::string Bytes;  // the file's content
-  std::string Error;  // when Bytes could not be made: what went wrong, in German
+  std::string Bytes;         // the file's content
+  std::string Error;         // when Bytes could not be made: what went wrong, in German
+  std::string Warning = {};  // what is wrong with the Bytes made, in German; empty if nothing
 };
 
 // The window's picture at its instant as an SVG document (viewBox "0 0 W H",

@@ -67,6 +67,7 @@ int RunRender(const RenderOptions& options, PictureProducer producePicture) {
     return ReportFailure(*error);
   }
   // Only after success, so that a failure stays the single line on stderr.
+  if (!result.Warning.empty()) PrintDiagnostic(result.Warning);
   for (const std::string& correction : window.Corrections()) PrintDiagnostic(correction);
   return kExitSuccess;
 }

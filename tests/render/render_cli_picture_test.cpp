@@ -331,6 +331,30 @@ TEST(PictureEnvironment, QuietWhenFontconfigCannotKeepItsCaches) {
   }
 }
 
+// A system without fonts (fontconfig that knows none): every picture is
+// still made, its texts boxes, and one German line says why; the text
+// format needs no font and says nothing.
+TEST(PictureEnvironment, WithoutFontsSaysSoOnce) {
+  const ScratchDirectory dir;
+  const std::string config = dir.File("no-fonts.conf");
+  WriteFile(config, "<?xml version=\"1.0\"?>\n<fontconfig>\n  <cachedir>" + dir.File("cache") +
+                        "</cachedir>\n</fontconfig>\n");
+  RunSetup setup;
+  setup.Environment.push_back("FONTCONFIG_FILE=" + config);
+  for (const char* format : {"svg", "png", "emf"}) {
+    const ProgramRun run = Render({"--format", format, "--at", kNoon}, setup);
+    EXPECT_EQ(run.ExitStatus, 0) << format << ": " << run.Err;
+    EXPECT_FALSE(run.Out.empty()) << format;
+    EXPECT_EQ(run.Err,
+              "quivendel-render: Keine Schrift für die Texte der Uhr gefunden (fontconfig kennt "
+              "keine); Ziffern und Bezeichnungen erscheinen als Kästchen\n")
+        << format;
+  }
+  const ProgramRun text = Render({"--at", kNoon}, setup);
+  EXPECT_EQ(text.ExitStatus, 0);
+  EXPECT_EQ(text.Err, "");
+}
+
 // A corrected field is reported by the picture formats as by the text.
 TEST(PictureCorrections, AreReportedOnStandardError) {
   const ProgramRun run = Render({"--format", "svg", "--at", kNoon, "--hours", "201"});

@@ -1,7 +1,10 @@
 #include "picture/qt/prepared_font.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
+
+#include "picture/clock_picture.h"
 
 namespace quivendel {
 namespace {
@@ -84,6 +87,20 @@ std::shared_ptr<const PreparedFont> PrepareFont(const TFont& font) {
   if (cache.size() == kMaxPreparedFonts) cache.erase(cache.begin());
   cache.push_back({font.Name, font.Size, font.Bold, std::make_shared<const PreparedFont>(font)});
   return cache.back().Prepared;
+}
+
+bool DrawsPictureTexts() {
+  TFont font;
+  font.Name = kPictureFontName;
+  font.Size = 18;
+  font.Bold = true;
+  const QRawFont& raw = PrepareFont(font)->Raw();
+  if (!raw.isValid()) return false;
+  // Qt's stand-in without fonts "supports" every character, with one box
+  // glyph for all of them: each of these characters needs a glyph of its own.
+  const QList<quint32> glyphs = raw.glyphIndexesForString(QStringLiteral("0123456789:MEZSWO"));
+  const std::set<quint32> distinct(glyphs.begin(), glyphs.end());
+  return distinct.size() == static_cast<std::size_t>(glyphs.size()) && !distinct.contains(0);
 }
 
 }  // namespace quivendel

@@ -56,4 +56,15 @@ class PreparedFont {
 // is the pen's business).
 std::shared_ptr<const PreparedFont> PrepareFont(const TFont& font);
 
+// Whether the system has a font that draws the picture's texts: the
+// picture's font, or the one that stands in for it, has a glyph of its own
+// for each digit, the colon and the labels' capitals. Without any font
+// (fontconfig that knows none) Qt draws every character as the same box.
+bool DrawsPictureTexts();
+
+// What a user is told when it does not, in German.
+inline constexpr const char* kNoPictureFontText =
+    "Keine Schrift für die Texte der Uhr gefunden (fontconfig kennt keine); Ziffern und "
+    "Bezeichnungen erscheinen als Kästchen";
+
 }  // namespace quivendel

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "form/settings_keeper.h"
+#include "picture/qt/prepared_font.h"
 #include "time/extended_precision.h"
 #include "window/qt/display_guard.h"
 #include "window/qt/form1.h"
@@ -62,6 +63,7 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(QStringLiteral("de.quivendel.Quivendel"));
   const QString icon = QStringLiteral(":/icons/quivendel.svg");
   if (QFile::exists(icon)) QApplication::setWindowIcon(quivendel::WindowIcon(icon));
+  if (!quivendel::DrawsPictureTexts()) Say(std::string(quivendel::kNoPictureFontText) + ".");
   quivendel::SettingsStore store(quivendel::SettingsStore::UserFile());
   const quivendel::SettingsStore::Reading kept = store.Read();
   if (kept.Problem) Say(*kept.Problem);
