@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The real program under an X server of its own, as a user meets it: typing
 # into the fields key by key (xdotool at 5 ms and 200 ms a key), starting it
-# again with every setting kept, and starting it on a settings file that is
+# again with every setting kept, starting it on a settings file that is
 # damaged, truncated, binary, unreadable, read-only, huge or holds an
-# unusable value. Fields are read back through the clipboard (Strg+A,
+# unusable value, and pasting beside programs that hold the clipboard and
+# never answer (an xclip stopped with SIGSTOP, a clipboard manager that
+# reads nothing). Fields are read back through the clipboard (Strg+A,
 # Strg+C), the dials through the picture that Strg+C copies.
 #
-# Usage: x11_settings_test.sh QUIVENDEL QUIVENDEL_RENDER ARTIFACTS_DIR
+# Usage: x11_settings_test.sh QUIVENDEL QUIVENDEL_RENDER ARTIFACTS_DIR CLIPBOARD_MANAGER
 # The unreadable and read-only files are tried by a user whom the file's
 # mode binds: the caller, or "nobody" when the caller is root, who reads and
 # writes any file.
@@ -15,6 +17,7 @@ set -euo pipefail
 program=$1
 render=$2
 artifacts=$3
+manager=$4
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
 readonly timeout_s=20
@@ -86,13 +89,14 @@ settled() {
   [ "$before" = "$X $Y $WIDTH $HEIGHT" ]
 }
 
-# Clicks the middle of a panel child given as "left top width height".
+# Clicks the middle of a panel child given as "left top width height", with
+# the button given (the left one if not).
 click_panel() {
   local left top w h
   read -r left top w h <<<"$1"
   geometry
   xdotool mousemove --window "$window" $((left + w / 2)) $((HEIGHT - panel_height + top + h / 2)) \
-    click 1
+    click "${2:-1}"
 }
 
 # The clipboard is the test's until the program takes it.
@@ -337,5 +341,140 @@ bad_file unreadable 000 bound start "kann nicht gelesen werden (Zugriff verweige
 bad_file read_only 444 bound file "schreibgeschützt"
 bad_file huge 644 caller start "zu groß"
 bad_file unusable 644 caller start "sind unbrauchbar: Uhr/Grundzahl „sechzig“, Uhr/Anzeige „utc“"
+
+# --- pasting beside owners of the clipboard ----------------------------------
+# Qt's own paste stood still for 15 s beside an owner that never answers,
+# and quitting after Strg+C waited 5 s for a manager that never answers.
+
+readonly paint_box_height=495
+# Longest time without a new picture that a paste may cause, in µs; a
+# frozen clock stands still for the whole time watched.
+readonly longest_allowed_gap_us=500000 watched_s=3
+
+# The longest time, in µs, in which the left dial showed no new picture,
+# watched for watched_s seconds.
+longest_gap_us() {
+  geometry
+  local crop="470x$paint_box_height+0+$((HEIGHT - panel_height - paint_box_height))"
+  local last="" shot now changed=${EPOCHREALTIME/./} longest=0
+  local end=$((changed + watched_s * 1000000))
+  while now=${EPOCHREALTIME/./} && ((now < end)); do
+    shot=$(import -window "$window" -crop "$crop" rgb:- 2>/dev/null | md5sum)
+    now=${EPOCHREALTIME/./}
+    if [ "$shot" != "$last" ]; then
+      last=$shot
+      ((now - changed > longest)) && longest=$((now - changed))
+      changed=$now
+    fi
+  done
+  ((now - changed > longest)) && longest=$((now - changed))
+  echo "$longest"
+}
+
+expect_running() {
+  local gap
+  gap=$(longest_gap_us)
+  ((gap < longest_allowed_gap_us)) || fail "$1: no new picture for $((gap / 1000)) ms"
+  echo "ok: $1: the clock ran on, longest $((gap / 1000)) ms without a new picture"
+}
+
+# hang_owner SELECTION TEXT: an xclip holds the selection and is stopped
+# before it answers anyone; its process in hung_owner.
+hang_owner() {
+  printf '%s' "$2" | xclip -selection "$1" -i -quiet >/dev/null 2>&1 &
+  hung_owner=$!
+  pids+=("$hung_owner")
+  owned() { xclip -selection "$1" -o -t TARGETS >/dev/null 2>&1; }
+  wait_for "xclip on the $1 selection" owned "$1"
+  kill -STOP "$hung_owner"
+}
+# A stopped process ends only once it may run again.
+on_exit() { [ -z "${hung_owner:-}" ] || kill -CONT "$hung_owner" 2>/dev/null; }
+release_owner() {
+  kill -CONT "$hung_owner" 2>/dev/null || true
+  kill "$hung_owner" 2>/dev/null || true
+  wait "$hung_owner" 2>/dev/null || true
+}
+
+# Each way to paste into Grundzahl, and the selection it reads.
+paste_strg-v() { xdotool key ctrl+v; }
+paste_umschalt-einfg() { xdotool key shift+Insert; }
+paste_middle-button() { click_panel "$grundzahl" 2; }
+paste_einfuegen() {
+  click_panel "$grundzahl" 3
+  sleep 0.3
+  xdotool key udiaeresis  # "Einf&ügen"
+}
+readonly ways="strg-v umschalt-einfg middle-button einfuegen"
+selection_of() { if [ "$1" = middle-button ]; then echo primary; else echo clipboard; fi; }
+
+start_clock "$work/pastes"
+for how in $ways; do
+  click_panel "$grundzahl"
+  hang_owner "$(selection_of "$how")" 12
+  "paste_$how"
+  expect_running "$how from an owner that never answers"
+  release_owner
+  expect_field "$grundzahl" 100 "$how from an owner that never answers"
+done
+
+# The text pasted replaces the field's selection; the middle button pastes
+# into the emptied field, since it lets go of the selection first.
+for how in $ways; do
+  click_panel "$grundzahl"
+  xdotool key ctrl+a
+  [ "$how" = middle-button ] && xdotool key BackSpace
+  printf 42 | xclip -selection "$(selection_of "$how")" -i
+  "paste_$how"
+  sleep 0.5
+  expect_field "$grundzahl" 42 "$how"
+  echo "ok: $how pastes 42"
+done
+end_clock
+
+# start_manager MODE: the test's clipboard manager, its lines in manager.log.
+start_manager() {
+  "$manager" "$1" >"$work/manager.log" 2>&1 &
+  manager_pid=$!
+  pids+=("$manager_pid")
+  wait_for "the clipboard manager" grep -qx ready "$work/manager.log"
+}
+stop_manager() {
+  kill "$manager_pid" 2>/dev/null || true
+  wait "$manager_pid" 2>/dev/null || true
+}
+
+# Strg+C on the picture, then "Datei", "Ende"; the time from the item's key
+# to the program's end in ms, in quit_ms.
+copy_and_quit() {
+  copy_picture copied
+  xdotool key --clearmodifiers alt+d
+  wait_for "the menu to open" menu_open
+  local from=${EPOCHREALTIME/./}
+  xdotool key e
+  ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+  wait_for "the program to end" ended
+  quit_ms=$(((${EPOCHREALTIME/./} - from) / 1000))
+  wait "$program_pid" || fail "exit status $?: $(cat "$home/err.log")"
+}
+
+start_manager silent
+start_clock "$work/silent-manager"
+copy_and_quit
+((quit_ms < 1000)) || fail "quitting beside a manager that never answers took $quit_ms ms"
+echo "ok: quitting beside a manager that never answers took $quit_ms ms"
+stop_manager
+
+# A manager that answers holds the copy after the end.
+start_manager keeper
+start_clock "$work/keeping-manager"
+copy_and_quit
+((quit_ms < 1000)) || fail "quitting beside a manager that answers took $quit_ms ms"
+grep -q '^saved [1-9]' "$work/manager.log" || fail "the manager took nothing: $(cat "$work/manager.log")"
+kept() { clipboard image/svg+xml >"$work/kept.svg"; }
+wait_for "the manager to hold the clipboard" kept
+cmp -s "$artifacts/copied.svg" "$work/kept.svg" || fail "the manager holds another picture"
+echo "ok: the manager holds the copied picture after the end ($quit_ms ms to quit)"
+stop_manager
 
 echo "x11 settings test: all checks passed"
