@@ -111,6 +111,7 @@ CopyOrder ClockForm::Copy() {
   const PictureShows shows =
       WhatPictureShows(ReadPictureSettings(order.Settings), order.Frame, order.At);
   NotePicture(shown, {order.Settings, shows.Report, order.At}, order.Then);
+  order.Text = ReadoutText(shows.Report);
   return order;
 }
 
@@ -126,6 +127,11 @@ FormActions ClockForm::Choose(MenuCommand command) {
       return ToggleDirection();
     case MenuCommand::Zeitbezeichnungen:
       return ToggleLabels();
+    case MenuCommand::Ueber: {
+      FormActions actions;
+      actions.ShowAbout = true;
+      return actions;
+    }
   }
   return {};
 }

@@ -24,10 +24,12 @@
 //   "Kopieren", Strg+C  CopyOrder order = form.Copy(); Carry(order.Then);
 //                       record order's flavours, put them on the clipboard
 //   other menu items    Carry(form.Choose(the item's command));  (the form toggles)
+//   Strg+Q              Carry(form.Choose(MenuCommand::Ende));
 //
 // where Carry does what the actions say: the timer first (a later message
 // may ask again), then the controls, the window's width, the fields'
-// corrections, the readings, the paint box's boxes, the keeper, closing.
+// corrections, the readings, the paint box's boxes, the keeper, closing,
+// and last the "Über Quivendel" box.
 #pragma once
 
 #include <array>
@@ -120,6 +122,8 @@ struct FormActions {
   bool SettingsChanged = false;
   // Close the window, which ends the program.
   bool Close = false;
+  // Show the "Über Quivendel" box (AboutText), last: it waits for the user.
+  bool ShowAbout = false;
 };
 
 // What the paint asks: the bitmap, once up to date, onto the paint box.
@@ -131,16 +135,20 @@ struct Painted {
 // What "Kopieren" puts on the clipboard: the picture of one instant, read
 // once, of the settings the controls show, at the paint box's size,
 // recorded in each flavour the platform offers (Linux: PNG, SVG and the
-// enhanced metafile; Windows: the enhanced metafile and PNG). The vector
-// pictures draw the white rectangle (-1, -1, W + 2, H + 2) and set the
-// brush clear before the picture, as the metafile's recording does; all
-// state the same physical size.
+// enhanced metafile; Windows: the enhanced metafile and PNG), and its
+// readings as text for programs that paste text. The vector pictures draw
+// the white rectangle (-1, -1, W + 2, H + 2) and set the brush clear
+// before the picture, as the metafile's recording does; all state the same
+// physical size.
 struct CopyOrder {
   Instant At;
   ClockSettings Settings;       // as the picture corrected them
   PictureFrame Frame;           // the paint box's size and the angle offset
   double DevicePixelRatio = 1;  // the bitmap's, as on the screen
   PhysicalSize Size;            // what every flavour states
+  // The lines quivendel-render prints for the instant and settings
+  // (ReadoutText), each ending in "\n".
+  std::string Text;
   // The copy is a picture like any other: its corrections and readings.
   FormActions Then;
 
@@ -179,9 +187,10 @@ class ClockForm {
   FormActions FieldChanged(std::size_t field, std::string_view text);  // as kNumberFields
   FormActions ModeChosen(SecondDialMode mode);
 
-  // The menu's commands: Choose carries out "Ende" (Close) and the three
-  // items of "Einstellungen", which toggle their check marks; "Kopieren" is
-  // Copy, whose order the shell records, and asks nothing of Choose.
+  // The menu's commands: Choose carries out "Ende" (Close), the three
+  // items of "Einstellungen", which toggle their check marks, and "Über
+  // Quivendel …" (ShowAbout); "Kopieren" is Copy, whose order the shell
+  // records, and asks nothing of Choose.
   FormActions Choose(MenuCommand command);
   CopyOrder Copy();
   FormActions Close();

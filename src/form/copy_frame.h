@@ -1,9 +1,7 @@
-// The physical size of the copied picture: the paint box's pixels at the
-// screen's millimetres per pixel, in whole hundredths of a millimetre.
+// The physical size of the copied picture: the paint box's pixels at one
+// figure of millimetres per pixel for both sides, the screen's, in whole
+// hundredths of a millimetre (the unit of a metafile's frame).
 #pragma once
-
-#include <cstdint>
-#include <optional>
 
 #include "picture/physical_size.h"
 
@@ -21,14 +19,21 @@ struct ScreenSize {
   ScreenExtent Height;
 };
 
-// round(pixels × (millimetres × 100) / screen pixels), ties to even; none
-// when the screen does not tell its size.
-std::optional<std::int64_t> HundredthsOnScreen(int pixels, ScreenExtent screen);
+// A screen whose size gives fewer pixels an inch than this, or more, tells
+// a wrong size (a monitor that reports only its aspect ratio, or a
+// projector's nominal one): it counts as one of kPixelsPerInch.
+inline constexpr double kFewestScreenPixelsPerInch = 50;
+inline constexpr double kMostScreenPixelsPerInch = 600;
+
+// Millimetres a pixel of the screen covers, across and down alike: from
+// the screen's width, or from its height where it tells no width; 25.4 /
+// kPixelsPerInch where it tells neither or a size outside the range above.
+long double MillimetresPerPixel(const ScreenSize& screen);
 
 // A box of width x height logical pixels on the screen, each side in whole
-// hundredths of a millimetre at the screen's millimetres per pixel, or at
-// the pictures' resolution where the screen does not tell that side's size:
-// the size the copy's SVG, metafile and PNG all state.
+// hundredths of a millimetre at the screen's millimetres per pixel, to
+// nearest, ties to even: the size the copy's SVG, metafile and PNG all
+// state.
 PhysicalSize CopySizeOf(int width, int height, const ScreenSize& screen);
 
 }  // namespace quivendel

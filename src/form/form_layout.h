@@ -70,8 +70,19 @@ inline constexpr std::array<RadioButtonDesign, kSecondDialModes.size()> kRadioBu
 }};
 
 // The menu's commands; the form carries out each.
-enum class MenuCommand { Kopieren, Ende, ZweiteUhr, MathematischeRichtung, Zeitbezeichnungen };
-inline constexpr std::size_t kMenuCommands = 5;
+enum class MenuCommand {
+  Kopieren,
+  Ende,
+  ZweiteUhr,
+  MathematischeRichtung,
+  Zeitbezeichnungen,
+  Ueber
+};
+inline constexpr std::size_t kMenuCommands = 6;
+
+// The key an item answers to besides its menu: the toolkit's standard key
+// for copying (Strg+C) and for ending a program (Strg+Q).
+enum class ItemShortcut { None, Copy, Quit };
 
 // An entry of a menu: a command's item, or a separator (no caption, no
 // command). "&" in a caption marks the letter of its mnemonic.
@@ -81,7 +92,7 @@ struct MenuItemDesign {
   std::optional<MenuCommand> Command = std::nullopt;
   // The setting an item's check mark shows; none for an item without one.
   bool ClockSettings::*Checked = nullptr;
-  bool CopyShortcut = false;  // Strg+C
+  ItemShortcut Shortcut = ItemShortcut::None;
 };
 
 struct MenuDesign {
@@ -91,9 +102,9 @@ struct MenuDesign {
 };
 
 inline constexpr MenuItemDesign kDateiItems[] = {
-    {"Kopieren1", "&Kopieren", MenuCommand::Kopieren, nullptr, true},
+    {"Kopieren1", "&Kopieren", MenuCommand::Kopieren, nullptr, ItemShortcut::Copy},
     {"N1"},
-    {"Ende1", "&Ende", MenuCommand::Ende},
+    {"Ende1", "&Ende", MenuCommand::Ende, nullptr, ItemShortcut::Quit},
 };
 inline constexpr MenuItemDesign kEinstellungenItems[] = {
     {"zweiteUhr1", "&zweite Uhr", MenuCommand::ZweiteUhr, &ClockSettings::SecondDialShown},
@@ -103,10 +114,15 @@ inline constexpr MenuItemDesign kEinstellungenItems[] = {
      &ClockSettings::LabelsShown},
 };
 
+inline constexpr MenuItemDesign kHilfeItems[] = {
+    {"Ueber1", "&Über Quivendel …", MenuCommand::Ueber},
+};
+
 // The menu bar, left to right.
-inline constexpr std::array<MenuDesign, 2> kMenus{{
+inline constexpr std::array<MenuDesign, 3> kMenus{{
     {"Datei1", "&Datei", kDateiItems},
     {"Einstellungen1", "E&instellungen", kEinstellungenItems},
+    {"Hilfe1", "&Hilfe", kHilfeItems},
 }};
 
 // What an item's check mark shows for the settings; at start, for the

@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "form/quoted.h"
 #include "render/cannot_write.h"
 #include "render/output_target.h"
-#include "render/quoted.h"
 #include "render/system_error_text.h"
 
 namespace quivendel {

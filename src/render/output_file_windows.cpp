@@ -4,10 +4,10 @@
 
 #include <limits>
 
+#include "form/quoted.h"
 #include "picture/gdi/wide_text.h"
 #include "render/cannot_write.h"
 #include "render/output_file.h"
-#include "render/quoted.h"
 #include "render/windows_error_text.h"
 
 namespace quivendel {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "render/quoted.h"
+#include "form/quoted.h"
 #include "render/system_error_text.h"
 
 namespace quivendel {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "form/escaped_text.h"
 #include "render/command_line_window.h"
-#include "render/escaped_text.h"
 #include "render/output_file.h"
 #include "render/text_readout.h"
 #include "render/usage.h"

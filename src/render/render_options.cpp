@@ -5,8 +5,8 @@
 #include <charconv>
 #include <cstddef>
 
+#include "form/quoted.h"
 #include "render/parse_moment.h"
-#include "render/quoted.h"
 
 namespace quivendel {
 namespace {

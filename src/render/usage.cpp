@@ -4,79 +4,13 @@
 #include <cstddef>
 #include <string_view>
 
+#include "form/about_text.h"
 #include "form/clock_settings.h"
+#include "form/help_layout.h"
 #include "render/render_options.h"
-
-#ifndef QUIVENDEL_VERSION
-#error "QUIVENDEL_VERSION must name the project version"
-#endif
 
 namespace quivendel {
 namespace {
-
-// The help fits a console of 80 columns: no line is longer than this, in
-// characters (Windows' console takes a line of 80 on to the next one).
-constexpr std::size_t kLineWidth = 79;
-// Options stand in a column, their explanations in the next one; an option
-// too long for its column stands on a line of its own.
-constexpr std::size_t kIndent = 2;
-constexpr std::size_t kExplanationColumn = 26;
-
-// Characters of a UTF-8 text: the bytes that do not continue one.
-std::size_t Characters(std::string_view text) {
-  std::size_t count = 0;
-  for (const char c : text) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-  }
-  return count;
-}
-
-std::string Padded(std::string_view text, std::size_t width) {
-  std::string padded(text);
-  padded.append(width - std::min(width, Characters(text)), ' ');
-  return padded;
-}
-
-// The words of `text` in lines of at most kLineWidth characters, each line
-// after the first starting at `indent`; the first continues `start`.
-std::string Wrapped(std::string start, std::string_view text, std::size_t indent) {
-  std::string lines;
-  std::string line = std::move(start);
-  bool lineHasWord = false;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t end = std::min(text.find(' ', at), text.size());
-    const std::string_view word = text.substr(at, end - at);
-    at = end + 1;
-    // Two spaces in a row are kept: they pad a column.
-    if (word.empty()) {
-      if (lineHasWord) line += ' ';
-      continue;
-    }
-    if (lineHasWord && Characters(line) + 1 + Characters(word) > kLineWidth) {
-      lines += line + "\n";
-      line = std::string(indent, ' ');
-      lineHasWord = false;
-    }
-    if (lineHasWord) line += ' ';
-    line += word;
-    lineHasWord = true;
-  }
-  return lines + line + "\n";
-}
-
-std::string Paragraph(std::string_view text) {
-  return Wrapped("", text, 0);
-}
-
-std::string OptionLine(std::string_view option, std::string_view explanation) {
-  const std::string start = std::string(kIndent, ' ') + std::string(option);
-  const std::string column(kExplanationColumn, ' ');
-  if (Characters(start) + 2 > kExplanationColumn) {
-    return start + "\n" + Wrapped(column, explanation, kExplanationColumn);
-  }
-  return Wrapped(Padded(start, kExplanationColumn), explanation, kExplanationColumn);
-}
 
 // "--base TEXT   Text des Feldes „Grundzahl“   (Vorgabe „100“)", the
 // captions padded so that the start values stand in a column.
@@ -154,7 +88,7 @@ std::string UsageText() {
 }
 
 std::string VersionText() {
-  return std::string(kProgramName) + " " + QUIVENDEL_VERSION + "\n";
+  return std::string(kProgramName) + " " + ProgramVersion() + "\n";
 }
 
 }  // namespace quivendel

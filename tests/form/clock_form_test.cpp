@@ -17,6 +17,7 @@
 #include "form/clock_form.h"
 #include "form/clock_settings.h"
 #include "form/form_layout.h"
+#include "form/readings_text.h"
 #include "form_shell.h"
 #include "picture/clock_picture.h"
 #include "recording_canvas.h"
@@ -122,6 +123,29 @@ TEST_P(MenuItem, AClickTogglesItsSettingAndTwiceIsBack) {
 
 INSTANTIATE_TEST_SUITE_P(Einstellungen, MenuItem, testing::ValuesIn(kItems),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// "Über Quivendel …" asks for the box and changes nothing; "Ende", which
+// Strg+Q also gives, closes the window. Both keys stand in the table.
+TEST(ClockForm, HilfeShowsTheBoxAndEndeCloses) {
+  StillForm shell;
+  shell.Start();
+  const MenuItemDesign& about = ItemNamed("Ueber1");
+  ASSERT_EQ(about.Command, MenuCommand::Ueber);
+  const FormActions shown = shell.form.Choose(*about.Command);
+  EXPECT_TRUE(shown.ShowAbout);
+  EXPECT_FALSE(shown.Close);
+  EXPECT_FALSE(shown.SettingsChanged);
+  EXPECT_FALSE(shown.Controls.has_value());
+  EXPECT_EQ(shell.form.Settings(), ClockSettings{});
+
+  const MenuItemDesign& ende = ItemNamed("Ende1");
+  EXPECT_EQ(ende.Shortcut, ItemShortcut::Quit);
+  EXPECT_EQ(ItemNamed("Kopieren1").Shortcut, ItemShortcut::Copy);
+  const FormActions closed = shell.form.Choose(*ende.Command);
+  EXPECT_TRUE(closed.Close);
+  EXPECT_FALSE(closed.ShowAbout);
+  EXPECT_STREQ(kMenus.back().Caption, "&Hilfe");
+}
 
 // "zweite Uhr" off and on again draws one dial, then two: the next tick's
 // picture follows the check mark and the paint box's width.
@@ -305,12 +329,13 @@ struct CopyCase {
 const CopyCase kCopies[] = {
     // 96 pixels an inch: 940 px are 248.708 mm, 495 px 130.969 mm.
     {"At96PerInch", {{1920, 508}, {1080, 285.75}}, {940, 495, 1}, 24871, 13097},
-    // 338 mm over 1280 px: 940 px are 248.21875 mm; 270 mm over 1024 px.
-    {"AWideScreen", {{1280, 338}, {1024, 270}}, {940, 495, 2}, 24822, 13052},
-    {"OneDial", {{1280, 338}, {1024, 270}}, {472, 495, 1.5}, 12464, 13052},
-    // A screen that does not tell a side's size: 96 pixels an inch there.
+    // 338 mm over 1280 px, across and down (its 270 mm over 1024 px would
+    // say 0.2637 mm down): 940 px are 248.21875 mm, 495 px 130.7109375 mm.
+    {"AWideScreen", {{1280, 338}, {1024, 270}}, {940, 495, 2}, 24822, 13071},
+    {"OneDial", {{1280, 338}, {1024, 270}}, {472, 495, 1.5}, 12464, 13071},
+    // A screen that does not tell its size: 96 pixels an inch.
     {"NoSizeTold", {}, {940, 495, 1}, 24871, 13097},
-    {"NoHeightTold", {{1280, 338}, {1024, 0}}, {940, 495, 1}, 24822, 13097},
+    {"NoHeightTold", {{1280, 338}, {1024, 0}}, {940, 495, 1}, 24822, 13071},
 };
 
 class Kopieren : public testing::TestWithParam<CopyCase> {};
@@ -337,6 +362,8 @@ TEST_P(Kopieren, RecordsThePictureOfOneInstantAtTheScreensSize) {
   EXPECT_EQ(order.Settings.Grundzahl, "200");
   EXPECT_EQ(order.Then.Corrections, (std::vector<FieldCorrection>{{0, "250", "200"}}));
   EXPECT_EQ(shell.form.LastReport().First.CivilText, "15:00:00");
+  EXPECT_EQ(order.Text, ReadoutText(shell.form.LastReport()));
+  EXPECT_TRUE(order.Text.starts_with("MMEZ ")) << order.Text;
   EXPECT_EQ(shell.form.PictureInstant(), running);  // the running picture is another
 
   RecordingCanvas canvas;

@@ -20,6 +20,7 @@
 #include "form/refresh_schedule.h"
 #include "form/up_down.h"
 #include "support/named_case.h"
+#include "support/screen_cases.h"
 
 namespace quivendel {
 namespace {
@@ -174,39 +175,40 @@ TEST(RefreshSchedule, TheSameRateAgainChangesNothing) {
 
 // --- Physical size of the copy -----------------------------------------
 
-// pixels: the paint box's side; screen: that side of the screen;
-// hundredths: the frame in hundredths of a millimetre.
-struct FrameCase {
-  int pixels;
-  ScreenExtent screen;
-  std::optional<std::int64_t> hundredths;
-};
+// Paint boxes of the window: two dials, one dial, and a small one.
+constexpr int kBoxes[][2] = {{940, 495}, {472, 495}, {200, 120}};
 
-class CopyFrame : public testing::TestWithParam<FrameCase> {};
+class CopyScale : public testing::TestWithParam<ScreenCase> {};
 
-TEST_P(CopyFrame, RoundsToNearestHundredthTiesToEven) {
-  const FrameCase c = GetParam();
-  EXPECT_EQ(HundredthsOnScreen(c.pixels, c.screen), c.hundredths);
+// Each side is its pixels at the screen's one scale, to the hundredth of a
+// millimetre: across and down agree with each other and with the pixels
+// an inch worked out by hand, to 0.1 %.
+TEST_P(CopyScale, BothSidesAtTheScreensOneScale) {
+  const ScreenCase& c = GetParam();
+  EXPECT_NEAR(25.4 / static_cast<double>(MillimetresPerPixel(c.Screen)), c.PixelsPerInch,
+              c.PixelsPerInch * 1e-9);
+  for (const auto& box : kBoxes) {
+    const PhysicalSize size = CopySizeOf(box[0], box[1], c.Screen);
+    const double across = box[0] * 25.4e6 / static_cast<double>(size.Width);
+    const double down = box[1] * 25.4e6 / static_cast<double>(size.Height);
+    EXPECT_NEAR(across, c.PixelsPerInch, c.PixelsPerInch * 1e-3) << box[0] << " x " << box[1];
+    EXPECT_NEAR(down, c.PixelsPerInch, c.PixelsPerInch * 1e-3) << box[0] << " x " << box[1];
+    EXPECT_EQ(size.Width % kNanometresPerHundredthOfMm, 0);
+    EXPECT_EQ(size.Height % kNanometresPerHundredthOfMm, 0);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, CopyFrame,
-    testing::Values(
-        // 96 pixels an inch (1920 px on 508 mm): 940 px are 9.79 in = 248.708 mm.
-        FrameCase{940, {1920, 508}, 24871},
-        // 495 px at 96 per inch: 130.969 mm.
-        FrameCase{495, {1080, 285.75}, 13097},
-        // A tie goes to the even neighbour: 0.5 -> 0, 1.5 -> 2, 2.5 -> 2.
-        FrameCase{1, {200, 1}, 0}, FrameCase{3, {200, 1}, 2}, FrameCase{5, {200, 1}, 2},
-        FrameCase{472, {1280, 338}, 12464},  // 12463.75
-        // A screen that does not tell its size.
-        FrameCase{940, {0, 508}, std::nullopt}, FrameCase{940, {1920, 0}, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Screens, CopyScale, testing::ValuesIn(kScreenCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
-// A screen that does not tell a side's size: 96 pixels an inch there, in
-// whole hundredths of a millimetre like a measured side.
-TEST(CopyFrame, WithoutAScreenSizeTakes96PixelsAnInch) {
-  EXPECT_EQ(CopySizeOf(940, 495, {}), OfHundredthsOfMm(24871, 13097));  // 248.708 x 130.969 mm
-  EXPECT_EQ(CopySizeOf(96, 12, {{1920, 508}, {}}), OfHundredthsOfMm(2540, 318));  // 317.5
+// Whole hundredths to nearest, ties to even: 1024 px on 256.5 mm make a
+// pixel 25.048828125 hundredths exactly, so 256 px are 6412.5 and 768 px
+// 19237.5.
+TEST(CopyScale, RoundsToNearestHundredthTiesToEven) {
+  EXPECT_EQ(CopySizeOf(256, 768, {{1024, 256.5}, {768, 0}}), OfHundredthsOfMm(6412, 19238));
+  // 96 an inch: 940 px are 248.708 mm, 495 px 130.969 mm.
+  EXPECT_EQ(CopySizeOf(940, 495, {}), OfHundredthsOfMm(24871, 13097));
+  EXPECT_EQ(CopySizeOf(940, 495, {{1920, 508}, {1080, 286}}), OfHundredthsOfMm(24871, 13097));
 }
 
 // --- The readings line ---------------------------------------------------

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "form/readings_text.h"
 #include "render/text_readout.h"
 #include "support/named_case.h"
 

@@ -20,13 +20,13 @@
 #include <utility>
 #include <vector>
 
+#include "form/about_text.h"
 #include "form/clock_settings.h"
 #include "form/copy_frame.h"
 #include "form/form_layout.h"
 #include "picture/qt/painter_canvas.h"
 #include "picture/qt/render_picture.h"
 #include "time/second_dial.h"
-#include "window/qt/copy_metafile.h"
 #include "window/qt/design_palette.h"
 #include "window/qt/picture_mime.h"
 
@@ -63,21 +63,24 @@ Component* Named(Component* component, const char* name) {
 
 // A label grows to its caption when the panel's font is wider than the
 // one the box was designed for.
-void MakeLabel(const QString& caption, const char* name, const Box& design, QWidget* panel) {
+QLabel* MakeLabel(const QString& caption, const char* name, const Box& design, QWidget* panel) {
   auto* label = Named(new QLabel(caption, panel), name);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QRect box = RectOf(design);
   box.setWidth(std::max(box.width(), label->sizeHint().width()));
   label->setGeometry(box);
+  return label;
 }
 
+// The caption is the field's buddy: screen readers name the field by it.
 NumberField* MakeField(const NumberFieldRule& rule, const FieldDesign& design, QWidget* panel) {
-  MakeLabel(Caption(rule.Caption), design.LabelName, design.LabelBox, panel);
+  QLabel* label = MakeLabel(Caption(rule.Caption), design.LabelName, design.LabelBox, panel);
   const ClockSettings start;
   auto* field =
       Named(new NumberField(rule.Min, rule.Max, QString::fromStdString(start.*rule.Text), panel),
             design.FieldName);
   field->setGeometry(RectOf(design.FieldBox));
+  label->setBuddy(field);
   return field;
 }
 
@@ -87,13 +90,21 @@ QRadioButton* MakeRadioButton(const RadioButtonDesign& design, QWidget* panel) {
   return button;
 }
 
+// The desktop's key for ending a program, which is Strg+Q on Linux's
+// desktops; Strg+Q where the platform names none (offscreen).
+QKeySequence QuitKey() {
+  const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+  return keys.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : keys.first();
+}
+
 // An item of the menu, a separator where it has no caption. An item with a
 // check mark starts as the settings' start value; Qt toggles the mark
 // itself, and the form's toggled setting, which the mark then shows, follows.
 QAction* MakeItem(QMenu* menu, const MenuItemDesign& design) {
   if (design.Caption == nullptr) return Named(menu->addSeparator(), design.Name);
   QAction* item = Named(menu->addAction(QString::fromUtf8(design.Caption)), design.Name);
-  if (design.CopyShortcut) item->setShortcut(QKeySequence::Copy);
+  if (design.Shortcut == ItemShortcut::Copy) item->setShortcut(QKeySequence::Copy);
+  if (design.Shortcut == ItemShortcut::Quit) item->setShortcut(QuitKey());
   if (design.Checked != nullptr) {
     item->setCheckable(true);
     item->setChecked(CheckedFor(design));
@@ -328,6 +339,14 @@ void TForm1::Carry(const FormActions& actions) {
   ShowRedraw(actions);
   if (actions.SettingsChanged) emit SettingsChanged();
   if (actions.Close) close();
+  if (actions.ShowAbout) ShowAbout();
+}
+
+// The toolkit's standard box, with the application's icon.
+void TForm1::ShowAbout() {
+  const std::string toolkit = std::string("Qt ") + qVersion();
+  QMessageBox::about(this, QString::fromUtf8(kAboutTitle),
+                     QString::fromStdString(AboutText(toolkit)));
 }
 
 // Only what differs, so that a cursor in a field stays where it is; the
@@ -391,18 +410,11 @@ void TForm1::ShowSettings(const ClockSettings& settings) {
 }
 
 // The picture as PNG, as SVG and as an enhanced metafile, all of one
-// instant and of the physical size the form gives.
+// instant and of the physical size the form gives, and its readings.
 void TForm1::kopieren1Click() {
   const CopyOrder order = form_.Copy();
   Carry(order.Then);
-  const QSize box(order.Frame.Width, order.Frame.Height);
-  const auto paint = [&order](TCanvas& canvas) { order.Paint(canvas); };
-  CopiedPicture picture;
-  picture.Size = order.Size;
-  picture.Svg = RecordSvg(box, order.Size, paint);
-  picture.Emf = RecordCopyMetafile(box, order.Size, paint);
-  picture.Bitmap = RenderImage(box, order.DevicePixelRatio, paint);
-  if (!ReplaceClipboard(*QGuiApplication::clipboard(), PictureMimeData(picture))) {
+  if (!ReplaceClipboard(*QGuiApplication::clipboard(), PictureMimeData(RecordCopy(order)))) {
     QMessageBox::critical(this, QString::fromLatin1(kCaption), QString::fromUtf8(kClipboardError));
   }
 }

@@ -7,7 +7,8 @@
 // names (findChild<NumberField*>("se_grundzahl") finds the field):
 //   PaintBox1                   the picture
 //   Panel1                      the panel of settings along the bottom
-//   Label1, Label2, Label3      the captions "Grundzahl", "Stunden/Tag", "geogr.Länge"
+//   Label1, Label2, Label3      the captions "Grundzahl", "Stunden/Tag", "geogr.Länge",
+//                               each its field's buddy, which names the field
 //   se_grundzahl, se_tagstunden, se_laenge
 //                               the number fields; each one's spin arrows are
 //                               the design's UpDown1, UpDown2 and UpDown3
@@ -17,6 +18,7 @@
 //   Datei1                      "Datei": Kopieren1, N1 (a separator), Ende1
 //   Einstellungen1              "Einstellungen": zweiteUhr1,
 //                               mathematischeRichtung1, Zeitbezeichnungen1
+//   Hilfe1                      "Hilfe": Ueber1, which shows the "Über Quivendel" box
 //   Timer1                      asks for a picture at every refresh of the screen
 #pragma once
 
@@ -105,6 +107,7 @@ class TForm1 final : public QMainWindow, private FormPlatform {
   void Carry(const FormActions& actions);
   void ShowInControls(const ClockSettings& settings);
   void ShowRedraw(const FormActions& actions);
+  void ShowAbout();
 
   // The components the window works with after creating them.
   TPaintBox* PaintBox1 = nullptr;

@@ -1,16 +1,19 @@
-// The clock's start: the application "Quivendel", its window Form1 with
-// the settings kept from the last run, the event loop until the window
-// closes, and the settings kept for the next run.
+// The clock's start: --help and --version answered without a display, the
+// application "Quivendel", its window Form1 with the settings kept from
+// the last run, the event loop until the window closes, and the settings
+// kept for the next run.
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "form/settings_keeper.h"
 #include "picture/qt/prepared_font.h"
 #include "time/extended_precision.h"
+#include "window/qt/command_line.h"
 #include "window/qt/display_guard.h"
 #include "window/qt/form1.h"
 #include "window/qt/german_qt_texts.h"
@@ -47,6 +50,9 @@ QIcon WindowIcon(const QString& scalable) {
 
 int main(int argc, char* argv[]) {
   quivendel::EnsureExtendedPrecision();
+  if (const std::optional<int> answered = quivendel::AnswerCommandLine(argc, argv)) {
+    return *answered;
+  }
   if (!quivendel::DisplayNamed()) quivendel::ExitForNoDisplay();
   std::unique_ptr<QApplication> application;
   {

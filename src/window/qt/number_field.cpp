@@ -1,5 +1,6 @@
 #include "window/qt/number_field.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <algorithm>
 #include <optional>
 
 #include "window/qt/field_menu.h"
@@ -41,8 +43,13 @@ NumberField::NumberField(std::int32_t min, std::int32_t max, const QString& text
   setAccelerated(false);
   lineEdit()->setText(text);
   lineEdit()->installEventFilter(this);
-  // The arrows' enabled look follows the number in the text.
-  connect(lineEdit(), &QLineEdit::textChanged, this, [this] { update(); });
+  // The arrows' enabled look and the value screen readers hear follow the
+  // number in the text.
+  connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+    update();
+    QAccessibleValueChangeEvent changed(this, Value());
+    QAccessible::updateAccessibility(&changed);
+  });
   connect(lineEdit(), &QLineEdit::textEdited, this, [this] { typing_.Typed(); });
   // Focus out and Enter.
   connect(this, &QAbstractSpinBox::editingFinished, this, [this] { typing_.TypingEnded(); });
@@ -53,6 +60,14 @@ NumberField::NumberField(std::int32_t min, std::int32_t max, const QString& text
 
 std::string NumberField::Text() const {
   return lineEdit()->text().toStdString();
+}
+
+int NumberField::Value() const {
+  return arrows_.Position(Text());
+}
+
+void NumberField::SetValue(int value) {
+  typing_.ShowText(std::to_string(std::clamp(value, Minimum(), Maximum())));
 }
 
 void NumberField::ShowText(const std::string& text) {

@@ -25,12 +25,22 @@ namespace quivendel {
 
 class NumberField final : public QAbstractSpinBox, private FieldControl {
   Q_OBJECT
+  // What screen readers hear as its value and range (Qt's accessible spin
+  // box reads these properties): the number its text stands for, as the
+  // picture reads it. Setting the value puts its number into the text.
+  Q_PROPERTY(int value READ Value WRITE SetValue)
+  Q_PROPERTY(int minimum READ Minimum)
+  Q_PROPERTY(int maximum READ Maximum)
 
  public:
   NumberField(std::int32_t min, std::int32_t max, const QString& text, QWidget* parent);
 
   // The text as the pictures read it.
   std::string Text() const override;
+  int Value() const;
+  void SetValue(int value);
+  int Minimum() const { return arrows_.Min(); }
+  int Maximum() const { return arrows_.Max(); }
   // Puts a text into the field at once, as the program's own setting.
   void ShowText(const std::string& text);
   // A picture read `seen` and used `corrected`: shown at once unless the

@@ -1,17 +1,24 @@
 // "Kopieren" offscreen: what lands on the clipboard, read back as the SVG
 // document, as that document drawn again, as the PNG's pixels and as the
-// enhanced metafile's records.
+// enhanced metafile's records; its text beside quivendel-render's, and the
+// sizes all flavours state on screens that tell sizes good and bad.
 #include <QClipboard>
+#include <QDateTime>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
+#include <QXmlStreamReader>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -23,6 +30,7 @@
 #include "hub_pixels.h"
 #include "picture/clock_picture.h"
 #include "recording_canvas.h"
+#include "screen_cases.h"
 #include "stepping_clock.h"
 #include "test_picture.h"
 #include "time/utc_clock.h"
@@ -40,6 +48,12 @@ constexpr Instant kWinterNoon = sys_days{2024y / January / 15} + 11h;
 
 const QString kSvg = QStringLiteral("image/svg+xml");
 const QString kPng = QStringLiteral("image/png");
+const QString kUtf8Text = QString::fromLatin1(kUtf8TextMimeType);
+
+// The offscreen screen tells 650.24 mm over 2560 px, 100 pixels an inch:
+// 940 x 495 px are 238.76 x 125.73 mm.
+constexpr std::int64_t kDesignFrameWidth = 23876;
+constexpr std::int64_t kDesignFrameHeight = 12573;
 
 const QMimeData& Clipboard() {
   return *QGuiApplication::clipboard()->mimeData();
@@ -77,6 +91,69 @@ bool HasText(const QByteArray& svg, const char* text) {
 
 std::string CopiedEmf() {
   return Clipboard().data(QString::fromLatin1(kEmfMimeTypes[0])).toStdString();
+}
+
+// What quivendel-render prints for the instant and its arguments.
+QString RenderedText(Instant instant, QStringList arguments) {
+  const auto ms = duration_cast<milliseconds>(instant.time_since_epoch()).count();
+  const QString at =
+      QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()).toString(Qt::ISODateWithMs);
+  arguments << QStringLiteral("--at") << at << QStringLiteral("--format") << QStringLiteral("text");
+  QProcess render;
+  render.start(QStringLiteral(QUIVENDEL_RENDER_PROGRAM), arguments);
+  if (!render.waitForFinished(10000) || render.exitCode() != 0) return QStringLiteral("(failed)");
+  return QString::fromUtf8(render.readAllStandardOutput());
+}
+
+// The SVG's width and height in millimetres and its view box's size.
+struct SvgSizes {
+  double WidthMm = -1;
+  double HeightMm = -1;
+  double ViewWidth = -1;
+  double ViewHeight = -1;
+};
+
+double Millimetres(QStringView length) {
+  return length.endsWith(u"mm") ? length.chopped(2).toDouble() : -1;
+}
+
+// Read by Qt's XML parser from the document's root element.
+SvgSizes SvgSizesOf(const QByteArray& svg) {
+  QXmlStreamReader reader(svg);
+  while (!reader.atEnd() && !reader.isStartElement()) reader.readNext();
+  SvgSizes sizes;
+  if (reader.name() != u"svg") return sizes;
+  const QXmlStreamAttributes attributes = reader.attributes();
+  sizes.WidthMm = Millimetres(attributes.value(QStringLiteral("width")));
+  sizes.HeightMm = Millimetres(attributes.value(QStringLiteral("height")));
+  const QStringList box = attributes.value(QStringLiteral("viewBox")).toString().split(u' ');
+  if (box.size() == 4) {
+    sizes.ViewWidth = box[2].toDouble();
+    sizes.ViewHeight = box[3].toDouble();
+  }
+  return sizes;
+}
+
+// The PNG's two resolutions in pixels an inch, read by ImageMagick's
+// identify from its pHYs chunk.
+std::pair<double, double> PngPixelsPerInch(const QByteArray& png) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("copy.png"));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size()) return {-1, -1};
+  file.close();
+  QProcess identify;
+  identify.start(QStringLiteral("identify"),
+                 {QStringLiteral("-units"), QStringLiteral("PixelsPerInch"),
+                  QStringLiteral("-format"), QStringLiteral("%x %y"), path});
+  if (!identify.waitForFinished(10000) || identify.exitCode() != 0) return {-1, -1};
+  const QStringList both = QString::fromLatin1(identify.readAllStandardOutput()).split(u' ');
+  if (both.size() != 2) return {-1, -1};
+  return {both[0].toDouble(), both[1].toDouble()};
+}
+
+bool Near(double value, double expected, double relative) {
+  return std::abs(value - expected) <= std::abs(expected) * relative;
 }
 
 std::vector<CanvasOp> EmfOps(OpKind kind) {
@@ -133,13 +210,16 @@ class CopyTest : public QObject {
 
   void cleanup() { form_.reset(); }
 
-  // SVG and PNG together, and nothing of what was there before.
-  void replacesTheClipboardWithSvgAndPng() {
+  // SVG, PNG and the readings as text together, and nothing of what was
+  // there before.
+  void replacesTheClipboardWithPicturesAndText() {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     form_->kopieren1Click();
     QVERIFY(Clipboard().hasFormat(kSvg));
     QVERIFY(Clipboard().hasFormat(kPng));
-    QVERIFY(!Clipboard().hasText());
+    const QString readout = QStringLiteral("MMEZ 50:00:00 12:00:00\nMWZ 45:83:33 11:00:00\n");
+    QCOMPARE(Clipboard().text(), readout);
+    QCOMPARE(Clipboard().data(kUtf8Text), readout.toUtf8());
     const QByteArray svg = CopiedSvg();
     QVERIFY(svg.contains(R"(viewBox="0 0 940 495")"));
     QVERIFY(QRegularExpression(R"(<svg[^>]* width="[0-9.]+mm" height="[0-9.]+mm")")
@@ -158,14 +238,8 @@ class CopyTest : public QObject {
     const EmfPicture emf = ReadEmf(CopiedEmf());
     QCOMPARE(emf.Errors, std::vector<std::string>{});
     QCOMPARE(WithoutTextPlaces(emf.Ops), WithoutTextPlaces(DefaultPicture(kWinterNoon)));
-    const QScreen& screen = *form_->screen();
-    const auto width =
-        HundredthsOnScreen(940, {screen.size().width(), screen.physicalSize().width()});
-    const auto height =
-        HundredthsOnScreen(495, {screen.size().height(), screen.physicalSize().height()});
-    QVERIFY(width && height);
-    QCOMPARE(emf.Header.Frame.Right, *width);
-    QCOMPARE(emf.Header.Frame.Bottom, *height);
+    QCOMPARE(emf.Header.Frame.Right, kDesignFrameWidth);
+    QCOMPARE(emf.Header.Frame.Bottom, kDesignFrameHeight);
   }
 
   void twoDialsInBothForms() {
@@ -267,11 +341,11 @@ class CopyTest : public QObject {
     const double ratio = form_->devicePixelRatioF();
     const QImage png = CopiedPng();
     QCOMPARE(png.size(), box * ratio);
-    // Logical pixels times the screen's millimetres per logical pixel.
-    const double expectedWidth =
-        box.width() * screen.physicalSize().width() / screen.size().width();
-    const double expectedHeight =
-        box.height() * screen.physicalSize().height() / screen.size().height();
+    // Logical pixels times the screen's millimetres per logical pixel,
+    // across and down alike.
+    const double scale = screen.physicalSize().width() / screen.size().width();
+    const double expectedWidth = box.width() * scale;
+    const double expectedHeight = box.height() * scale;
     const double svgWidth = SvgMillimetres(CopiedSvg(), "width");
     const double svgHeight = SvgMillimetres(CopiedSvg(), "height");
     const double pngWidth = png.width() * 1000.0 / png.dotsPerMeterX();
@@ -285,6 +359,80 @@ class CopyTest : public QObject {
     constexpr double kDotRounding = 0.05;
     QVERIFY(std::abs(pngWidth - svgWidth) <= kDotRounding);
     QVERIFY(std::abs(pngHeight - svgHeight) <= kDotRounding);
+  }
+
+  // The text is quivendel-render's for the copied instant and settings,
+  // read from a clock that moves an hour at every reading.
+  void theTextIsQuivendelRendersForTheCopiedInstant() {
+    const Instant copied = kWinterNoon + 3h + 25min + 7s + 300ms;
+    Part<QRadioButton>(*form_, "RadioButton2")->setChecked(true);
+    Part<NumberField>(*form_, "se_grundzahl")->lineEdit()->setText(QStringLiteral("60"));
+    Part<NumberField>(*form_, "se_tagstunden")->lineEdit()->setText(QStringLiteral("24"));
+    Part<NumberField>(*form_, "se_laenge")->lineEdit()->setText(QStringLiteral("-20"));
+    clock_->Set(copied);
+    clock_->StepBy(1h);
+    form_->kopieren1Click();
+    const QString expected = RenderedText(
+        copied, {QStringLiteral("--base"), QStringLiteral("60"), QStringLiteral("--hours"),
+                 QStringLiteral("24"), QStringLiteral("--longitude"), QStringLiteral("-20"),
+                 QStringLiteral("--mode"), QStringLiteral("sternzeit")});
+    QVERIFY(expected.startsWith(QStringLiteral("MMEZ 15:25:07 15:25:07\nMSZ ")));
+    QCOMPARE(Clipboard().text(), expected);
+    QCOMPARE(QString::fromUtf8(Clipboard().data(kUtf8Text)), expected);
+    // One dial without labels: the lines keep their labels, as quivendel-render's do.
+    Part<QAction>(*form_, "zweiteUhr1")->trigger();
+    Part<QAction>(*form_, "Zeitbezeichnungen1")->trigger();
+    clock_->Set(copied);
+    form_->kopieren1Click();
+    QCOMPARE(Clipboard().text(),
+             RenderedText(copied, {QStringLiteral("--base"), QStringLiteral("60"),
+                                   QStringLiteral("--hours"), QStringLiteral("24"),
+                                   QStringLiteral("--one-dial"), QStringLiteral("--no-labels")}));
+  }
+
+  // The PNG's two resolutions, the SVG's millimetres and view box, and
+  // the metafile's frame all state the screen's one scale, to 0.1 %, on
+  // screens that tell their size well, badly or not at all.
+  void theFourStatementsAgreeOnEveryScreen_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("width");
+    for (std::size_t i = 0; i < kScreenCases.size(); ++i) {
+      for (const int width : {940, 472}) {
+        QTest::addRow("%s-%d", kScreenCases[i].Name, width) << static_cast<int>(i) << width;
+      }
+    }
+  }
+
+  void theFourStatementsAgreeOnEveryScreen() {
+    QFETCH(int, screen);
+    QFETCH(int, width);
+    const ScreenCase& c = kScreenCases.at(static_cast<std::size_t>(screen));
+    CopyOrder order;
+    order.At = kWinterNoon;
+    order.Frame = {width, 495, kAngleOffset};
+    order.Size = CopySizeOf(width, 495, c.Screen);
+    order.Text = "MMEZ 50:00:00 12:00:00\n";
+    const std::unique_ptr<QMimeData> data = PictureMimeData(RecordCopy(order));
+    const double mmPerPixel = 25.4 / c.PixelsPerInch;
+    constexpr double kAgree = 1e-3;
+
+    const auto [pngX, pngY] = PngPixelsPerInch(data->data(kPng));
+    QVERIFY2(Near(pngX, c.PixelsPerInch, kAgree), qPrintable(QString::number(pngX)));
+    QVERIFY2(Near(pngY, c.PixelsPerInch, kAgree), qPrintable(QString::number(pngY)));
+
+    const SvgSizes svg = SvgSizesOf(data->data(kSvg));
+    QCOMPARE(svg.ViewWidth, double(width));
+    QCOMPARE(svg.ViewHeight, 495.0);
+    QVERIFY2(Near(svg.WidthMm / svg.ViewWidth, mmPerPixel, kAgree),
+             qPrintable(QString::number(svg.WidthMm)));
+    QVERIFY2(Near(svg.HeightMm / svg.ViewHeight, mmPerPixel, kAgree),
+             qPrintable(QString::number(svg.HeightMm)));
+
+    const EmfPicture emf = ReadEmf(data->data(QString::fromLatin1(kEmfMimeTypes[0])).toStdString());
+    QVERIFY(Near(emf.Header.Frame.Right / 100.0 / width, mmPerPixel, kAgree));
+    QVERIFY(Near(emf.Header.Frame.Bottom / 100.0 / 495, mmPerPixel, kAgree));
+    QCOMPARE(emf.Header.Frame.Right / 100.0, svg.WidthMm);
+    QCOMPARE(emf.Header.Frame.Bottom / 100.0, svg.HeightMm);
   }
 
   // The menu item and Strg+C reach the same command.

@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <bit>
 #include <cmath>
 #include <memory>
@@ -199,6 +201,14 @@ class Form1Test : public QObject {
     QCOMPARE(Item(*form_, "Kopieren1")->shortcut(), QKeySequence(QKeySequence::Copy));
     QCOMPARE(Item(*form_, "Kopieren1")->shortcut().toString(QKeySequence::NativeText),
              QStringLiteral("Strg+C"));
+    QCOMPARE(Item(*form_, "Ende1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QCOMPARE(Item(*form_, "Ende1")->shortcut().toString(QKeySequence::NativeText),
+             QStringLiteral("Strg+Q"));
+    QCOMPARE(Part<QMenu>(*form_, "Hilfe1")->title(), QStringLiteral("&Hilfe"));
+    QCOMPARE(Item(*form_, "Ueber1")->text(), QStringLiteral("&Über Quivendel …"));
+    const QList<QAction*> menus = form_->menuBar()->actions();
+    QCOMPARE(menus.size(), 3);
+    QCOMPARE(menus.last()->menu(), Part<QMenu>(*form_, "Hilfe1"));
     QCOMPARE(Part<QLabel>(*form_, "Label1")->text(), QStringLiteral("Grundzahl"));
     QCOMPARE(Part<QLabel>(*form_, "Label2")->text(), QStringLiteral("Stunden/Tag"));
     QCOMPARE(Part<QLabel>(*form_, "Label3")->text(), QStringLiteral("geogr.Länge"));
@@ -659,13 +669,125 @@ class Form1Test : public QObject {
     clipboard->setText(QStringLiteral("before"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
     QVERIFY(clipboard->mimeData()->hasFormat(QStringLiteral("image/svg+xml")));
-    QVERIFY(!clipboard->mimeData()->hasText());
+    QVERIFY(clipboard->text().startsWith(QStringLiteral("MMEZ 50:00:00 12:00:00\n")));
   }
 
   void endeClosesTheWindow() {
     Open();
     form_->Ende1Click();
     QVERIFY(!form_->isVisible());
+  }
+
+  // Strg+Q ends the program as "Ende" does, from the picture and from a field.
+  void strgQClosesTheWindow_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("picture") << QStringLiteral("PaintBox1");
+    QTest::newRow("field") << QStringLiteral("se_laenge");
+  }
+
+  void strgQClosesTheWindow() {
+    QFETCH(QString, focus);
+    Open();
+    Activate();
+    auto* widget = Part<QWidget>(*form_, qPrintable(focus));
+    widget->setFocus();
+    QTRY_VERIFY(widget->hasFocus() || QApplication::focusWidget() == widget->focusProxy());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!form_->isVisible());
+  }
+
+  // "Über Quivendel …" shows the box with name, version, licence and the
+  // Qt it runs on, over the window, which goes on when it is closed.
+  void theAboutBoxNamesVersionLicenceAndQt() {
+    Open();
+    QString title;
+    QString text;
+    bool overTheWindow = false;
+    QTimer::singleShot(0, this, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (box == nullptr) return;
+      title = box->windowTitle();
+      if (const auto* message = qobject_cast<QMessageBox*>(box)) text = message->text();
+      overTheWindow = box->parentWidget() == form_.get();
+      box->close();
+    });
+    Item(*form_, "Ueber1")->trigger();
+    QCOMPARE(title, QStringLiteral("Über Quivendel"));
+    QVERIFY2(text.startsWith(QStringLiteral("Quivendel " QUIVENDEL_VERSION "\n")),
+             qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("GPL-3.0-or-later")));
+    QVERIFY(text.contains(QStringLiteral("Copyright © 2026")));
+    QVERIFY(text.endsWith(QStringLiteral("Mit Qt ") + QString::fromLatin1(qVersion())));
+    QVERIFY(overTheWindow);
+    QVERIFY(form_->isVisible());
+  }
+
+  // Screen readers name each field by its caption and hear the number the
+  // picture reads from its text, in the field's range; the radio buttons
+  // and the menu's items are named by their captions.
+  void screenReadersHearTheControlsNamesAndValues_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("start") << "se_grundzahl"
+                           << "Grundzahl"
+                           << "100" << 100 << 1 << 200;
+    QTest::newRow("above its range") << "se_grundzahl"
+                                     << "Grundzahl"
+                                     << "250" << 200 << 1 << 200;
+    QTest::newRow("letters") << "se_tagstunden"
+                             << "Stunden/Tag"
+                             << "abc" << 1 << 1 << 200;
+    QTest::newRow("hexadecimal") << "se_tagstunden"
+                                 << "Stunden/Tag"
+                                 << "$18" << 24 << 1 << 200;
+    QTest::newRow("west") << "se_laenge"
+                          << "geogr.Länge"
+                          << "-20" << -20 << -180 << 180;
+  }
+
+  void screenReadersHearTheControlsNamesAndValues() {
+    QFETCH(QString, field);
+    QFETCH(QString, caption);
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    Open();
+    Field(*form_, qPrintable(field))->lineEdit()->setText(typed);
+    QAccessibleInterface* box =
+        QAccessible::queryAccessibleInterface(Field(*form_, qPrintable(field)));
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->role(), QAccessible::SpinBox);
+    QCOMPARE(box->text(QAccessible::Name), caption);
+    QAccessibleValueInterface* number = box->valueInterface();
+    QVERIFY(number != nullptr);
+    QCOMPARE(number->currentValue().toInt(), value);
+    QCOMPARE(number->minimumValue().toInt(), minimum);
+    QCOMPARE(number->maximumValue().toInt(), maximum);
+    // Set by a screen reader, the value goes into the field as its text.
+    number->setCurrentValue(minimum);
+    QCOMPARE(TextOf(*form_, qPrintable(field)), QString::number(minimum));
+
+    for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3"}) {
+      auto* button = Part<QRadioButton>(*form_, name);
+      QAccessibleInterface* radio = QAccessible::queryAccessibleInterface(button);
+      QCOMPARE(radio->role(), QAccessible::RadioButton);
+      QCOMPARE(radio->text(QAccessible::Name), button->text());
+    }
+    QStringList items;
+    for (const char* menu : {"Datei1", "Einstellungen1", "Hilfe1"}) {
+      QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Part<QMenu>(*form_, menu));
+      for (int i = 0; i < list->childCount(); ++i) {
+        if (list->child(i)->role() == QAccessible::MenuItem)
+          items << list->child(i)->text(QAccessible::Name);
+      }
+    }
+    QCOMPARE(items, (QStringList{"Kopieren", "Ende", "zweite Uhr", "mathematische Richtung",
+                                 "Zeitbezeichnungen", "Über Quivendel …"}));
   }
 };
 

@@ -1,4 +1,4 @@
-#include "render/escaped_text.h"
+#include "form/escaped_text.h"
 
 #include <gtest/gtest.h>
 

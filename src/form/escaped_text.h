@@ -1,4 +1,4 @@
-// Texts from the command line inside quivendel-render's messages: a file
+// Texts from the command line inside the programs' messages: a file
 // name or a value may hold a line break or a terminal's escape sequence, and
 // a message must stay the one line it is meant to be.
 #pragma once
