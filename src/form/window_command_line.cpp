@@ -40,10 +40,14 @@ std::string ToolkitParagraph(const WindowUsageFacts& facts) {
   std::string names;
   for (const ToolkitOption& option : facts.ToolkitOptions) {
     if (!names.empty()) names += ", ";
-    names += "-" + std::string(option.Name);
+    names += '-';
+    names += option.Name;
   }
-  return "\n" + Paragraph("Dazu nimmt das Fenster die Optionen von " + facts.ToolkitName + ": " +
-                          names + ".");
+  // Built in steps: GCC 12 warns of "\n" + a temporary string (-Wrestrict).
+  std::string paragraph = "\n";
+  paragraph += Paragraph("Dazu nimmt das Fenster die Optionen von " + facts.ToolkitName + ": " +
+                         names + ".");
+  return paragraph;
 }
 
 }  // namespace

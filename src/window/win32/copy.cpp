@@ -7,6 +7,7 @@
 #include "picture/gdi/gdi_canvas.h"
 #include "picture/gdi/memory_bitmap.h"
 #include "picture/gdi/png_encoder.h"
+#include "picture/gdi/wide_text.h"
 // Last: windows.h defines many macros.
 #include "window/win32/windows_api.h"
 
@@ -48,6 +49,31 @@ void PutPng(const std::string& png) {
   if (SetClipboardData(format, memory) == nullptr) GlobalFree(memory);
 }
 
+// Windows' text lines end in CR LF.
+std::wstring WindowsLines(const std::string& text) {
+  std::wstring lines;
+  for (const wchar_t c : ShownWideOf(text)) {
+    if (c == L'\n') lines += L'\r';
+    lines += c;
+  }
+  return lines;
+}
+
+void PutText(const std::wstring& lines) {
+  if (lines.empty()) return;
+  const std::size_t bytes = (lines.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (memory == nullptr) return;
+  void* units = GlobalLock(memory);
+  if (units == nullptr) {
+    GlobalFree(memory);
+    return;
+  }
+  std::memcpy(units, lines.c_str(), bytes);
+  GlobalUnlock(memory);
+  if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory);
+}
+
 // Tries again every few milliseconds while another program has it open.
 bool OpenBriefly(HWND owner) {
   constexpr DWORD kRetryMs = 10;
@@ -61,20 +87,29 @@ bool OpenBriefly(HWND owner) {
 
 }  // namespace
 
-bool PutPicturesOnClipboard(HWND owner, const std::string& emf, const std::string& png) {
+CopiedFlavours RecordCopy(const CopyOrder& order, const TextMetrics& metrics) {
+  CopiedFlavours flavours;
+  flavours.Emf = RecordEnhancedMetafile(order.Frame.Width, order.Frame.Height, order.Size, &metrics,
+                                        [&order](TCanvas& canvas) { order.Paint(canvas); });
+  flavours.Png = Png(order);
+  flavours.Text = WindowsLines(order.Text);
+  return flavours;
+}
+
+bool PutPicturesOnClipboard(HWND owner, const std::string& emf, const std::string& png,
+                            const std::wstring& text) {
   if (!OpenBriefly(owner)) return false;
   EmptyClipboard();
   PutMetafile(emf);
   PutPng(png);
+  PutText(text);
   CloseClipboard();
   return true;
 }
 
 bool CopyPictures(HWND owner, const CopyOrder& order, const TextMetrics& metrics) {
-  const std::string emf =
-      RecordEnhancedMetafile(order.Frame.Width, order.Frame.Height, order.Size, &metrics,
-                             [&order](TCanvas& canvas) { order.Paint(canvas); });
-  return PutPicturesOnClipboard(owner, emf, Png(order));
+  const CopiedFlavours flavours = RecordCopy(order, metrics);
+  return PutPicturesOnClipboard(owner, flavours.Emf, flavours.Png, flavours.Text);
 }
 
 }  // namespace quivendel

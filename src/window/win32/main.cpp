@@ -1,11 +1,21 @@
 // quivendel.exe: the clock's window on Windows, with the settings kept in
 // the registry from the last run, the message loop until the window
-// closes, and the settings kept for the next run.
+// closes, and the settings kept for the next run. --help and --version
+// answer in a message box instead, as a program without a console must.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "form/form_layout.h"
+#include "form/window_command_line.h"
+#include "picture/gdi/wide_text.h"
 #include "time/extended_precision.h"
 #include "window/win32/main_window.h"
 #include "window/win32/registry_store.h"
 // Last: windows.h defines many macros.
 #include "window/win32/windows_api.h"
+// After windows.h.
+#include <shellapi.h>
 
 namespace {
 
@@ -52,10 +62,38 @@ class RunningMark {
   HANDLE global_;
 };
 
+// The arguments after the program's name, as Windows splits its command
+// line.
+std::vector<std::string> Arguments() {
+  int count = 0;
+  LPWSTR* split = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> arguments;
+  for (int i = 1; split != nullptr && i < count; ++i) {
+    arguments.push_back(quivendel::Utf8Of(std::wstring_view(split[i])));
+  }
+  if (split != nullptr) LocalFree(split);
+  return arguments;
+}
+
+// The status to end with when the command line answered, after its box is
+// closed; none when the window is to open.
+std::optional<int> AnswerCommandLine() {
+  using namespace quivendel;
+  const WindowUsageFacts facts{
+      "der Registrierung unter HKEY_CURRENT_USER\\Software\\Quivendel", {}, {}};
+  const WindowCommandLine read = ReadWindowCommandLine(Arguments(), facts);
+  if (read.Answer == CommandLineAnswer::Run) return std::nullopt;
+  const bool refused = read.Answer == CommandLineAnswer::Refused;
+  MessageBoxW(nullptr, ShownWideOf(read.Text).c_str(), ShownWideOf(kCaption).c_str(),
+              MB_OK | (refused ? MB_ICONERROR : MB_ICONINFORMATION));
+  return refused ? kRefusedStatus : kAnsweredStatus;
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   quivendel::EnsureExtendedPrecision();
+  if (const std::optional<int> answered = AnswerCommandLine()) return *answered;
   const RunningMark running;
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
   InitCommonControlsEx(&controls);

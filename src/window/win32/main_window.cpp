@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "form/about_text.h"
 #include "form/placement.h"
 #include "picture/gdi/wide_text.h"
 #include "window/win32/controls.h"
@@ -47,7 +48,38 @@ std::optional<MenuCommand> CommandOf(UINT id) {
   return static_cast<MenuCommand>(id - kMenuId);
 }
 
-// A popup menu of the design's items; Strg+C stands beside "Kopieren", and
+// The key beside an item, as the menu shows it and the accelerator takes it.
+struct ItemKey {
+  const wchar_t* Shown;
+  WORD Key;
+};
+
+std::optional<ItemKey> KeyOf(ItemShortcut shortcut) {
+  switch (shortcut) {
+    case ItemShortcut::None:
+      return std::nullopt;
+    case ItemShortcut::Copy:
+      return ItemKey{L"Strg+C", 'C'};
+    case ItemShortcut::Quit:
+      return ItemKey{L"Strg+Q", 'Q'};
+  }
+  return std::nullopt;
+}
+
+// Strg and the letter of every item that has a key.
+HACCEL MakeAccelerators() {
+  std::vector<ACCEL> keys;
+  for (const MenuDesign& menu : kMenus) {
+    for (const MenuItemDesign& item : menu.Items) {
+      if (const std::optional<ItemKey> key = KeyOf(item.Shortcut)) {
+        keys.push_back({FCONTROL | FVIRTKEY, key->Key, static_cast<WORD>(MenuId(*item.Command))});
+      }
+    }
+  }
+  return CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
+}
+
+// A popup menu of the design's items; its key stands beside an item, and
 // each check mark starts as the settings' start value.
 HMENU MakePopup(const MenuDesign& design) {
   const HMENU popup = CreatePopupMenu();
@@ -57,7 +89,10 @@ HMENU MakePopup(const MenuDesign& design) {
       continue;
     }
     std::wstring caption = ShownWideOf(item.Caption);
-    if (item.CopyShortcut) caption += L"\tStrg+C";
+    if (const std::optional<ItemKey> key = KeyOf(item.Shortcut)) {
+      caption += L"\t";
+      caption += key->Shown;
+    }
     const UINT checked = CheckedFor(item) ? MF_CHECKED : MF_UNCHECKED;
     AppendMenuW(popup, MF_STRING | checked, MenuId(*item.Command), caption.c_str());
   }
@@ -215,7 +250,7 @@ LRESULT CALLBACK MainWindow::PaintBoxProcedure(HWND window, UINT message, WPARAM
 
 // The paint box, then the settings along the bottom: the radio buttons
 // first, which is also the tab order, then the fields with their captions
-// and spin controls; the menu; Strg+C.
+// and spin controls; the menu; Strg+C and Strg+Q.
 void MainWindow::CreateComponents(HWND window) {
   controls_.PanelFont =
       CreateFontW(-kPanelFontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
@@ -226,8 +261,7 @@ void MainWindow::CreateComponents(HWND window) {
   CreateModeButtons(window);
   fields_.Create(window, controls_.PanelFont);
   CreateMenu(window);
-  ACCEL copy{FCONTROL | FVIRTKEY, 'C', static_cast<WORD>(MenuId(MenuCommand::Kopieren))};
-  controls_.Accelerators = CreateAcceleratorTableW(&copy, 1);
+  controls_.Accelerators = MakeAccelerators();
 }
 
 // Left to right, the start mode checked.
@@ -369,6 +403,22 @@ void MainWindow::Carry(const FormActions& actions) {
   ShowRedraw(actions);
   if (actions.SettingsChanged) KeepSoon();
   if (actions.Close) PostMessageW(window, WM_CLOSE, 0, 0);
+  if (actions.ShowAbout) ShowAbout();
+}
+
+// Windows' message box with the clock's icon.
+void MainWindow::ShowAbout() const {
+  const std::wstring text = ShownWideOf(AboutText(std::nullopt));
+  const std::wstring title = ShownWideOf(kAboutTitle);
+  MSGBOXPARAMSW box{};
+  box.cbSize = sizeof box;
+  box.hwndOwner = controls_.Form;
+  box.hInstance = GetModuleHandleW(nullptr);
+  box.lpszText = text.c_str();
+  box.lpszCaption = title.c_str();
+  box.dwStyle = MB_OK | MB_USERICON;
+  box.lpszIcon = MAKEINTRESOURCEW(1);
+  MessageBoxIndirectW(&box);
 }
 
 // Only what differs, so that a cursor in a field stays where it is.

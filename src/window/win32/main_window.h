@@ -13,7 +13,8 @@
 //                  control UpDown1..3 to its right (number_fields.h)
 //   RadioButton3, RadioButton1, RadioButton2
 //                  "Ortszeit", "Weltzeit", "Sternzeit"
-//   MainMenu1      the menu of the form's design (kMenus)
+//   MainMenu1      the menu of the form's design (kMenus), whose "Hilfe"
+//                  shows the "Über Quivendel" box
 //   Timer1         a one-shot timer for the refresh the form asks for
 // Windows only.
 #pragma once
@@ -91,6 +92,7 @@ class MainWindow final : private FormPlatform {
   void ShowInControls(const ClockSettings& settings);
   void ShowRedraw(const FormActions& actions) const;
   void SetPaintBoxWidth(int width);
+  void ShowAbout() const;
 
   void Choose(MenuCommand command);
   void kopieren1Click();

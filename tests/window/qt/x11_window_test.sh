@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # The real program under an X server of its own: its window is found and
-# read back pixel by pixel, driven by the keyboard through its menu, copies
-# to the clipboard with Strg+C and ends with "Ende".
+# read back pixel by pixel, driven by the keyboard through its menu, shows
+# the "Über Quivendel" box, copies to the clipboard with Strg+C (the
+# pictures, and the text quivendel-render prints for the copied instant)
+# and ends with "Ende", a second run with Strg+Q. --help and --version
+# answer without a window.
 #
-# Usage: x11_window_test.sh QUIVENDEL ARTIFACTS_DIR
+# Usage: x11_window_test.sh QUIVENDEL QUIVENDEL_RENDER VERSION ARTIFACTS_DIR
 # Every screenshot lands in ARTIFACTS_DIR; a failing step leaves its own.
 set -euo pipefail
 
 program=$1
-artifacts=$2
+render=$2
+version=$3
+artifacts=$4
 readonly timeout_s=20
 readonly paint_box_width=940 paint_box_height=495 panel_height=41
 readonly convert=/usr/bin/convert  # ImageMagick's own
@@ -45,6 +50,20 @@ expect_hub() {
 red_pixels() {
   "$convert" "$artifacts/$1.png" -crop "$2" -depth 8 txt:- | grep -c '#FF0000' || true
 }
+
+# --- the command line: answered with a display too, no window -------------
+"$program" --version >"$artifacts/version.txt" 2>&1 || fail "--version failed"
+[ "$(cat "$artifacts/version.txt")" = "quivendel $version" ] ||
+  fail "--version says $(cat "$artifacts/version.txt")"
+"$program" -platform xcb --help >"$artifacts/help.txt" 2>&1 || fail "--help failed"
+grep -q "^Aufruf: quivendel" "$artifacts/help.txt" || fail "--help prints no usage"
+grep -qF "$XDG_CONFIG_HOME/Quivendel/Quivendel.conf" "$artifacts/help.txt" ||
+  fail "--help does not name the settings file"
+status=0
+"$program" --nonsense >"$work/out" 2>"$work/err" || status=$?
+[ "$status" = 2 ] && [ ! -s "$work/out" ] && [ "$(wc -l <"$work/err")" = 1 ] ||
+  fail "--nonsense: status $status, $(cat "$work/err")"
+[ -z "$(xdotool search --name '^Quivendel$' 2>/dev/null)" ] || fail "an answer opened a window"
 
 # --- start the clock -----------------------------------------------------
 "$program" >"$work/program.log" 2>&1 &
@@ -138,6 +157,33 @@ mirrored() {
 }
 wait_for "the dial to change direction" mirrored
 
+# --- Hilfe: the "Über Quivendel" box ----------------------------------------
+focus
+wait_for "no menu open" menu_closed
+xdotool key --clearmodifiers alt+h
+wait_for "the Hilfe menu to open" menu_open
+xdotool key Return
+# The program's other window, titled "Über Quivendel".
+about_window() {
+  local box
+  box=$(xdotool search --onlyvisible --pid "$program_pid" | grep -vx "$window" | head -n1) &&
+    [ "$(xdotool getwindowname "$box")" = "Über Quivendel" ] && echo "$box"
+}
+wait_for "the About box" about_window
+sleep 0.5
+screenshot about
+# Its OK button, at the bottom right: a click closes it.
+about_closed() { ! about_window; }
+click_ok() {
+  local box
+  box=$(about_window) || return 0
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  xdotool mousemove $((X + WIDTH - 40)) $((Y + HEIGHT - 22)) click 1
+  sleep 0.3
+  about_closed
+}
+wait_for "the About box to close" click_ok
+
 # --- Strg+C: the picture on the clipboard, the old content gone ----------
 xclip -quiet -selection clipboard <<<"old content" >/dev/null 2>&1 &
 pids+=($!)
@@ -149,14 +195,36 @@ focus
 xdotool mousemove $((box_x + 96 + 20)) $((panel_y + 20)) click 1
 xdotool key --clearmodifiers ctrl+a
 xdotool mousemove $((box_x + 236)) $((box_y + 100)) click 1
+copy_from=$(date +%s%3N)
 xdotool key --clearmodifiers ctrl+c
 copied() {
   xclip -selection clipboard -t TARGETS -o >"$work/targets"
   grep -qx 'image/svg+xml' "$work/targets" && grep -qx 'image/png' "$work/targets"
 }
 wait_for "image/svg+xml and image/png on the clipboard" copied
-! grep -qE '^(UTF8_STRING|text/plain)' "$work/targets" ||
-  fail "the old text is still offered: $(tr '\n' ' ' <"$work/targets")"
+copy_to=$(date +%s%3N)
+cp "$work/targets" "$artifacts/targets.txt"
+for type in UTF8_STRING text/plain 'text/plain;charset=utf-8'; do
+  grep -qxF "$type" "$work/targets" || fail "no $type on the clipboard: $(tr '\n' ' ' <"$work/targets")"
+done
+# The pictures keep their order before the text.
+[ "$(grep -nx 'image/png' "$work/targets" | cut -d: -f1)" -lt \
+  "$(grep -nx 'text/plain' "$work/targets" | cut -d: -f1)" ] || fail "the text comes before the PNG"
+# The text is quivendel-render's for an instant of the copy (one dial,
+# clockwise, no labels: the lines keep theirs).
+xclip -selection clipboard -t UTF8_STRING -o >"$artifacts/copy.txt"
+cmp -s "$artifacts/copy.txt" <(xclip -selection clipboard -t 'text/plain;charset=utf-8' -o) ||
+  fail "the text's flavours differ"
+iso_utc() { date -u -d "@${1:0:-3}.${1: -3}" +%Y-%m-%dT%H:%M:%S.%3NZ; }
+text_of_copy() {
+  local ms
+  for ((ms = copy_from - 100; ms <= copy_to; ms += 10)); do
+    "$render" --at "$(iso_utc "$ms")" --one-dial --clockwise --no-labels >"$work/rendered.txt"
+    cmp -s "$work/rendered.txt" "$artifacts/copy.txt" && return 0
+  done
+  return 1
+}
+text_of_copy || fail "the text $(cat "$artifacts/copy.txt") is quivendel-render's for no instant of the copy"
 xclip -selection clipboard -t image/svg+xml -o >"$artifacts/copy.svg"
 grep -q '<svg' "$artifacts/copy.svg" || fail "the SVG is no SVG document"
 grep -q 'viewBox="0 0 472 495"' "$artifacts/copy.svg" || fail "the SVG has not the paint box's size"
@@ -189,4 +257,17 @@ wait "$program_pid" || status=$?
 if grep -q . "$work/program.log"; then
   echo "program output:" && cat "$work/program.log"
 fi
+
+# --- Strg+Q ends a second run as "Ende" does -------------------------------
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+wait_for "the second window" find_window
+window=$(find_window)
+focus
+xdotool key --clearmodifiers ctrl+q
+wait_for "the program to end after Strg+Q" ended
+status=0
+wait "$program_pid" || status=$?
+[ "$status" = 0 ] || fail "after Strg+Q the program ended with status $status"
 echo "x11 window test: all checks passed"

@@ -4,8 +4,10 @@
 // recording canvas with the window's settings and GDI's text widths, holds
 // the metafile's records operation for operation. The PNG beside it must
 // be the GDI bitmap of that same instant, stating the metafile's frame as
-// its size. Writes both files to a folder
-// for the test's own eyes.
+// its size. Writes both files to a folder for the test's own eyes, with
+// the clipboard's text (copy.txt, as it is), the names of its formats in
+// their order (formats.txt) and the instant found (instant-ms.txt), for
+// the test to hold the text against quivendel-render's.
 //
 //   clipboard_picture OUT_DIR WIDTH GRUNDZAHL TAGSTUNDEN LAENGE MODE SECOND_DIAL
 //                     COUNTER_CLOCKWISE LABELS FROM_MS TO_MS
@@ -27,6 +29,7 @@
 #include "picture/gdi/gdi_text_metrics.h"
 #include "picture/gdi/memory_bitmap.h"
 #include "picture/gdi/png_encoder.h"
+#include "picture/gdi/wide_text.h"
 #include "recording_canvas.h"
 #include "test_picture.h"
 #include "time/extended_precision.h"
@@ -40,7 +43,33 @@ struct Clipboard {
   std::string Emf;                    // GetEnhMetaFileBits
   std::vector<EmfRecord> Enumerated;  // EnumEnhMetaFile
   std::optional<std::string> Png;
+  std::optional<std::string> Text;  // CF_UNICODETEXT in UTF-8
+  std::string Formats;              // a name a line
 };
+
+// The name of a clipboard format: Windows' own by their constants' names.
+std::string FormatName(UINT format) {
+  switch (format) {
+    case CF_TEXT:
+      return "CF_TEXT";
+    case CF_OEMTEXT:
+      return "CF_OEMTEXT";
+    case CF_UNICODETEXT:
+      return "CF_UNICODETEXT";
+    case CF_LOCALE:
+      return "CF_LOCALE";
+    case CF_ENHMETAFILE:
+      return "CF_ENHMETAFILE";
+    case CF_METAFILEPICT:
+      return "CF_METAFILEPICT";
+    default:
+      break;
+  }
+  wchar_t name[256] = {};
+  const int length = GetClipboardFormatNameW(format, name, 256);
+  return length > 0 ? Utf8Of(std::wstring_view(name, static_cast<std::size_t>(length)))
+                    : std::to_string(format);
+}
 
 int CollectRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) {
   auto& records = *reinterpret_cast<std::vector<EmfRecord>*>(data);
@@ -78,6 +107,16 @@ std::optional<Clipboard> ReadClipboard(std::vector<std::string>& problems) {
     }
   }
   if (!clipboard.Png) problems.push_back("no PNG on the clipboard");
+  if (const auto memory = static_cast<HGLOBAL>(GetClipboardData(CF_UNICODETEXT))) {
+    if (const auto* units = static_cast<const wchar_t*>(GlobalLock(memory))) {
+      clipboard.Text = Utf8Of(std::wstring_view(units));
+      GlobalUnlock(memory);
+    }
+  }
+  if (!clipboard.Text) problems.push_back("no CF_UNICODETEXT on the clipboard");
+  for (UINT format = EnumClipboardFormats(0); format != 0; format = EnumClipboardFormats(format)) {
+    clipboard.Formats += FormatName(format) + "\n";
+  }
   CloseClipboard();
   return clipboard;
 }
@@ -135,6 +174,8 @@ int Run(int argc, char** argv) {
   if (clipboard) {
     WriteFile(folder + "/copy.emf", clipboard->Emf);
     if (clipboard->Png) WriteFile(folder + "/copy.png", *clipboard->Png);
+    if (clipboard->Text) WriteFile(folder + "/copy.txt", *clipboard->Text);
+    WriteFile(folder + "/formats.txt", clipboard->Formats);
   }
   if (clipboard && !clipboard->Emf.empty()) {
     std::vector<std::string> errors;
@@ -169,6 +210,8 @@ int Run(int argc, char** argv) {
     } else {
       std::printf("the metafile's %zu operations are the picture at %lld ms\n", held.size(),
                   static_cast<long long>(found->time_since_epoch().count()));
+      WriteFile(folder + "/instant-ms.txt",
+                std::to_string(found->time_since_epoch().count()) + "\n");
       const PhysicalSize size =
           OfHundredthsOfMm(picture.Header.Frame.Right, picture.Header.Frame.Bottom);
       if (clipboard->Png && *clipboard->Png != PngAt(settings, frame, *found, size))

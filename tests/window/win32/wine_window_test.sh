@@ -12,13 +12,18 @@
 # and names a kept value that does not pass.
 #
 # A clipboard another program holds: the message box, the old content kept.
+# --help, --version and an unknown option answer in a message box with no
+# window; "Hilfe" shows the "Über Quivendel" box with the build's version;
+# the copy's text is the Linux quivendel-render's for the copied instant;
+# Strg+Q ends the program as "Ende" does.
 #
 # Usage: wine_window_test.sh WINE_RUN QUIVENDEL_EXE CLIPBOARD_PICTURE_EXE CLIPBOARD_HOLDER_EXE
-#                            LINUX_RENDER ARTIFACTS
+#                            MESSAGE_BOX_EXE LINUX_RENDER ARTIFACTS VERSION
 # Every screenshot lands in ARTIFACTS; a failing step leaves its own.
 set -euo pipefail
 
-wine_run=$1 program=$2 clipboard_picture=$3 clipboard_holder=$4 render=$5 artifacts=$6
+wine_run=$1 program=$2 clipboard_picture=$3 clipboard_holder=$4 message_box=$5 render=$6
+artifacts=$7 version=$8
 readonly timeout_s=60
 readonly paint_box_height=495 panel_height=41
 readonly convert=/usr/bin/convert  # ImageMagick's own
@@ -95,6 +100,37 @@ expect_hubs() {
 
 milliseconds() { date +%s%3N; }
 iso_utc() { date -u -d "@${1:0:-3}.${1: -3}" +%Y-%m-%dT%H:%M:%S.%3NZ; }
+
+# A Windows path of the test's folders.
+windows_path() { echo "Z:${1//\//\\}"; }
+
+# --- the command line: a message box, no window ----------------------------
+# answer STATUS NAME ARGUMENT...: the program started with the arguments
+# shows a box titled "Quivendel", whose text lands in NAME.txt, and ends
+# with STATUS once it is closed.
+answer() {
+  local expected=$1 name=$2
+  shift 2
+  "$wine_run" "$program" "$@" >"$work/options.log" 2>&1 &
+  local pid=$!
+  windows "$message_box" Quivendel "$(windows_path "$artifacts/$name.txt")" ||
+    fail "no message box for $*"
+  local status=0
+  wait "$pid" || status=$?
+  [ "$status" = "$expected" ] || fail "$* ended with status $status, expected $expected"
+}
+answer 0 version --version
+[ "$(tr -d '\r' <"$artifacts/version.txt")" = "quivendel $version" ] ||
+  fail "--version says $(cat "$artifacts/version.txt")"
+answer 0 help --help
+for part in "Aufruf: quivendel" "--version" 'HKEY_CURRENT_USER\Software\Quivendel' \
+  "quivendel-render --help"; do
+  grep -qF -- "$part" "$artifacts/help.txt" || fail "--help does not say $part"
+done
+! grep -q "Optionen von" "$artifacts/help.txt" || fail "--help names a toolkit's options"
+answer 2 refused --nonsense
+grep -qF "quivendel: unbekannte Option „--nonsense“" "$artifacts/refused.txt" ||
+  fail "an unknown option is refused with: $(cat "$artifacts/refused.txt")"
 
 # --- start the clock -----------------------------------------------------
 "$wine_run" "$program" >"$work/program.log" 2>&1 &
@@ -250,6 +286,23 @@ labels_back() {
 wait_for "the label to come back" labels_back
 same_hands counter-clockwise 472 --one-dial --size 472x495
 
+# --- Hilfe: the "Über Quivendel" box ----------------------------------------
+focus
+wait_for "no menu open" menu_closed
+xdotool key --clearmodifiers alt+h
+wait_for "the Hilfe menu to open" menu_open
+xdotool key Return
+about_open() { xdotool search --onlyvisible --name '^Über Quivendel$' | grep -q .; }
+wait_for "the About box" about_open
+sleep 0.5
+screenshot about
+windows "$message_box" "Über Quivendel" "$(windows_path "$artifacts/about.txt")" ||
+  fail "the About box could not be read"
+wait_for "the About box to close" menu_closed
+grep -q "^Quivendel $version" "$artifacts/about.txt" || fail "the About box says $(head -n1 "$artifacts/about.txt")"
+grep -q "GPL-3.0-or-later" "$artifacts/about.txt" || fail "the About box names no licence"
+! grep -q "Qt" "$artifacts/about.txt" || fail "the Windows About box names Qt"
+
 # --- typing into the fields ----------------------------------------------
 # Into a field at its place in the panel: its old text away, the new typed.
 type_into() {
@@ -275,6 +328,17 @@ windows "$clipboard_picture" "Z:${artifacts//\//\\}" \
   472 60 24 13 weltzeit 0 1 1 $((copy_from - 200)) "$copy_to" >"$work/clipboard.log" 2>&1 ||
   fail "the clipboard: $(cat "$work/clipboard.log")"
 cat "$work/clipboard.log"
+# The text is the Linux quivendel-render's for the copied instant, in lines
+# that end in CR LF; the pictures come first.
+copied_ms=$(cat "$artifacts/instant-ms.txt")
+"$render" --at "$(iso_utc "$copied_ms")" --one-dial --base 60 --hours 24 >"$work/rendered.txt"
+[ "$(tr -d '\r' <"$artifacts/copy.txt")" = "$(cat "$work/rendered.txt")" ] ||
+  fail "the clipboard's text is $(cat "$artifacts/copy.txt"), quivendel-render says $(cat "$work/rendered.txt")"
+[ "$(grep -c $'\r$' "$artifacts/copy.txt")" = "$(wc -l <"$work/rendered.txt")" ] ||
+  fail "the clipboard's lines do not end in CR LF"
+[ "$(head -n2 "$artifacts/formats.txt" | tr '\n' ' ')" = "CF_ENHMETAFILE PNG " ] ||
+  fail "the clipboard's formats: $(tr '\n' ' ' <"$artifacts/formats.txt")"
+grep -qx CF_UNICODETEXT "$artifacts/formats.txt" || fail "no CF_UNICODETEXT"
 
 # --- Strg+C while another program holds the clipboard -------------------
 windows "$clipboard_holder" hold "Z:${work//\//\\}\\release" >"$work/holder.log" 2>&1 &
@@ -341,7 +405,13 @@ geometry
 [ "$WIDTH" = 472 ] || fail "the next run's paint box is $WIDTH wide, not the 472 kept"
 [ "$X,$Y" = "$left_at,$top_at" ] || fail "the next run's window at $X,$Y, kept at $left_at,$top_at"
 same_hands next-run 472 --one-dial --size 472x495 --hours 24
-end_program
+# Strg+Q ends it as "Ende" does.
+focus
+xdotool key --clearmodifiers ctrl+q
+wait_for "the program to end after Strg+Q" ended
+status=0
+wait "$program_pid" || status=$?
+[ "$status" = 0 ] || fail "after Strg+Q the program ended with status $status"
 kept_values || fail "the registry is gone"
 kept Grundzahl abc
 echo "wine window test: all checks passed"
