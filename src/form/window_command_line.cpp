@@ -89,9 +89,11 @@ std::string WindowUsageText(const WindowUsageFacts& facts) {
          OptionLine("--version", "die Versionsnummer") + ToolkitParagraph(facts) + "\n" +
          Paragraph("Die Einstellungen des Fensters bleiben von Lauf zu Lauf erhalten, in " +
                    facts.SettingsPlace + ".") +
+         "\n" +
          Paragraph(
              "Die Anzeige für einen Zeitpunkt als Text (etwa für Statusleisten) oder das Bild "
              "als SVG, PNG oder EMF, ohne Fenster: quivendel-render --help.") +
+         "\n" +
          Paragraph(
              "Rückgabewert: 0, wenn das Fenster geschlossen wurde, 1, wenn es nicht "
              "geöffnet werden konnte, 2 bei einem Fehler in den Argumenten.");

@@ -17,13 +17,17 @@
 # the copy's text is the Linux quivendel-render's for the copied instant;
 # Strg+Q ends the program as "Ende" does.
 #
+# A screen reader names each field by the caption before it and hears its
+# number; the radio buttons by their captions, the picture by its readings.
+#
 # Usage: wine_window_test.sh WINE_RUN QUIVENDEL_EXE CLIPBOARD_PICTURE_EXE CLIPBOARD_HOLDER_EXE
-#                            MESSAGE_BOX_EXE LINUX_RENDER ARTIFACTS VERSION
+#                            MESSAGE_BOX_EXE ACCESSIBLE_NAMES_EXE LINUX_RENDER ARTIFACTS
+#                            VERSION
 # Every screenshot lands in ARTIFACTS; a failing step leaves its own.
 set -euo pipefail
 
-wine_run=$1 program=$2 clipboard_picture=$3 clipboard_holder=$4 message_box=$5 render=$6
-artifacts=$7 version=$8
+wine_run=$1 program=$2 clipboard_picture=$3 clipboard_holder=$4 message_box=$5
+accessible_names=$6 render=$7 artifacts=$8 version=$9
 readonly timeout_s=60
 readonly paint_box_height=495 panel_height=41
 readonly convert=/usr/bin/convert  # ImageMagick's own
@@ -176,6 +180,19 @@ expect_pixel start $((box_x + 936)) $((box_y + 494)) 255,255,255 "white paint bo
 expect_pixel start $((box_x + 470)) $((panel_y)) 240,240,240 "the panel below the paint box"
 expect_pixel start $((box_x + 4)) $((panel_y + 36)) 240,240,240 "the panel"
 expect_hubs start 235 705
+
+# --- what a screen reader hears -------------------------------------------
+windows "$accessible_names" "$(windows_path "$artifacts/accessible.txt")" ||
+  fail "the window's controls could not be read"
+cat "$artifacts/accessible.txt"
+for line in "text | Grundzahl | 100" "text | Stunden/Tag | 100" "text | geogr.Länge | 13"; do
+  grep -qxF "$line" "$artifacts/accessible.txt" || fail "a screen reader does not hear: $line"
+done
+for caption in Ortszeit Weltzeit Sternzeit; do
+  grep -qE "^[^|]* \| $caption \| \$" "$artifacts/accessible.txt" || fail "no control named $caption"
+done
+grep -qE '^[^|]* \| MMEZ [0-9:]+, [0-9:]+; MWZ [0-9:]+, [0-9:]+ \| $' "$artifacts/accessible.txt" ||
+  fail "the picture is not named by its readings"
 
 # --- the hands against the Linux program's picture -----------------------
 # A picture's blue pixels black, all others white.
