@@ -24,7 +24,8 @@ appstreamcli compose --no-net --origin=quivendel --result-root="$work/out" \
   fail "compose failed: $(cat "$work/compose.log")"
 
 catalogue=$(zcat "$work/out/usr/share/swcatalog/xml/quivendel.xml.gz" 2>/dev/null)
-for part in '<id>de.quivendel.Quivendel</id>' '<summary>Analogue clock' \
+for part in '<id>de.quivendel.Quivendel</id>' '<summary>Custom-day clock; SVG, PNG and EMF</summary>' \
+  '<developer_name>The Quivendel developers</developer_name>' \
   '<summary xml:lang="de">' '<description xml:lang="de">' '<lang percentage="100">de</lang>' \
   '<icon type="cached" width="64" height="64">' '<icon type="stock">quivendel</icon>' \
   '<release type="stable" version='; do
