@@ -18,7 +18,7 @@ std::string AboutText(const std::optional<std::string>& toolkit) {
                      "Sternzeit oder mittlerer Ortszeit.\n\n"
                      "Copyright © 2026 Die Quivendel-Entwickler\n\n"
                      "Lizenz: GNU General Public License, Version 3 oder (nach Ihrer Wahl) jede "
-                     "spätere Version (GPL-3.0-or-later). Das Programm ist freie Software und "
+                     "spätere Version (GPL-3.0-or-later). Quivendel ist freie Software und "
                      "kommt ohne jede Gewährleistung.";
   if (toolkit) text += "\n\nMit " + *toolkit;
   return text;
