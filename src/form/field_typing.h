@@ -3,8 +3,13 @@
 // waits while the user types. The typing ends when the focus leaves the
 // field, with Enter, or after a pause without a key (not while a key is
 // held or an input method composes); the correction then shows if the text
-// is still the one it corrects. The program's own setting of the text is
-// no typing, and drops a correction held for an earlier text.
+// is still the one it corrects. A correction of a text that holds no digit
+// yet (nothing, or a lone sign) waits, while the field has the focus, for
+// Enter or the focus leaving: the pause is no end of typing for it. A
+// correction shown while the field has the focus is selected, so that the
+// next key replaces it instead of adding to it. The program's own setting
+// of the text is no typing, and drops a correction held for an earlier
+// text.
 #pragma once
 
 #include <chrono>
@@ -22,6 +27,8 @@ class FieldControl {
   // Puts the program's text into the control; asked only for a text that
   // differs from the control's, so that its cursor stays otherwise.
   virtual void SetText(const std::string& text) = 0;
+  // Selects the control's whole text, the cursor at its end.
+  virtual void SelectAll() = 0;
   // Starts the control's one-shot pause anew, or stops it.
   virtual void StartPause(std::chrono::milliseconds pause) = 0;
   virtual void StopPause() = 0;
@@ -63,6 +70,9 @@ class FieldTyping {
     std::string Corrected;
   };
 
+  void EndTyping(bool byPause);
+  // Held until Enter or the focus leaving.
+  bool WaitsForTheEnd(const std::string& seen) const;
   void Show(const std::string& text);
 
   FieldControl& control_;

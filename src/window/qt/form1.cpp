@@ -24,6 +24,7 @@
 #include "form/clock_settings.h"
 #include "form/copy_frame.h"
 #include "form/form_layout.h"
+#include "form/keyboard_focus.h"
 #include "picture/qt/painter_canvas.h"
 #include "picture/qt/render_picture.h"
 #include "time/second_dial.h"
@@ -123,6 +124,8 @@ TForm1::TForm1(std::shared_ptr<const UtcClock> clock, QWidget* parent)
   Carry(form_.Create());
   SizeToDesign();
   TellControlChanges();
+  // Where the focus goes once the window is active.
+  fields_.at(kStartFocusField)->setFocus();
 }
 
 TForm1::~TForm1() {
@@ -148,9 +151,12 @@ void TForm1::CreateComponents() {
 }
 
 // The settings, each control at its place in the panel; the radio buttons
-// come first in the tab order, then the fields.
+// come first in the tab order, then the fields. The panel tells when its
+// size changes what the keyboard may reach.
 QWidget* TForm1::CreatePanel() {
   auto* panel = Named(new QFrame(this), "Panel1");
+  Panel1 = panel;
+  panel->installEventFilter(this);
   panel->setFrameShape(QFrame::NoFrame);
   panel->setFixedHeight(kPanelHeight);
   panel->setFont(PixelFont(kPanelFontName, kPanelFontPixels));
@@ -167,6 +173,7 @@ QWidget* TForm1::CreatePanel() {
     previous = button;
   }
   modeButtons_[static_cast<std::size_t>(ClockSettings{}.Mode)]->setChecked(true);
+  MarkModeTabStop();
   for (NumberField* field : fields_) {
     setTabOrder(previous, field);
     previous = field;
@@ -210,8 +217,34 @@ void TForm1::TellControlChanges() {
     const SecondDialMode mode = names.Mode;
     connect(modeButtons_[static_cast<std::size_t>(mode)], &QRadioButton::toggled, this,
             [this, mode](bool checked) {
-              if (checked) Carry(form_.ModeChosen(mode));
+              if (!checked) return;
+              MarkModeTabStop();
+              Carry(form_.ModeChosen(mode));
             });
+  }
+}
+
+// Tab enters the radio group at its checked button; the arrows move within
+// the group (Qt's own, which choose the button they reach).
+void TForm1::MarkModeTabStop() {
+  SecondDialMode checked = ClockSettings{}.Mode;
+  for (const SecondDialModeNames& names : kSecondDialModes) {
+    if (modeButtons_[static_cast<std::size_t>(names.Mode)]->isChecked()) checked = names.Mode;
+  }
+  for (const SecondDialModeNames& names : kSecondDialModes) {
+    modeButtons_[static_cast<std::size_t>(names.Mode)]->setFocusPolicy(
+        TabStopsAt(names.Mode, checked) ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+}
+
+// A control the panel does not show is hidden, which takes it out of Tab's
+// way and the arrows'; where it had the focus, Qt moves the focus on.
+void TForm1::KeepKeyboardWithinReach() {
+  const Box shown = BoxOf(Panel1->rect());
+  std::vector<QWidget*> controls(fields_.begin(), fields_.end());
+  controls.insert(controls.end(), modeButtons_.begin(), modeButtons_.end());
+  for (QWidget* control : controls) {
+    control->setVisible(WithinReach(BoxOf(control->geometry()), shown));
   }
 }
 
@@ -295,6 +328,7 @@ bool TForm1::event(QEvent* event) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == windowHandle() && event->type() == QEvent::Expose) Carry(form_.Exposed());
+  if (watched == Panel1 && event->type() == QEvent::Resize) KeepKeyboardWithinReach();
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -100,6 +100,8 @@ class TForm1 final : public QMainWindow, private FormPlatform {
   QAction* Item(MenuCommand command) const;
   void CreateTimer();
   void TellControlChanges();
+  void MarkModeTabStop();
+  void KeepKeyboardWithinReach();
   void SizeToDesign();
   void PlaceOnScreen();
   void Timer1Timer();
@@ -111,6 +113,7 @@ class TForm1 final : public QMainWindow, private FormPlatform {
 
   // The components the window works with after creating them.
   TPaintBox* PaintBox1 = nullptr;
+  QWidget* Panel1 = nullptr;
   QTimer* Timer1 = nullptr;
   std::array<NumberField*, kNumberFields.size()> fields_{};           // as kNumberFields
   std::array<QRadioButton*, kSecondDialModes.size()> modeButtons_{};  // by mode

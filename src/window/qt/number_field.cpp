@@ -182,6 +182,10 @@ void NumberField::SetText(const std::string& text) {
   lineEdit()->setText(QString::fromStdString(text));
 }
 
+void NumberField::SelectAll() {
+  lineEdit()->selectAll();
+}
+
 void NumberField::StartPause(std::chrono::milliseconds pause) {
   pause_.start(pause);
 }

@@ -77,6 +77,7 @@ class NumberField final : public QAbstractSpinBox, private FieldControl {
   // What the typing rule has the control do.
   bool HasFocus() const override { return hasFocus(); }
   void SetText(const std::string& text) override;
+  void SelectAll() override;
   void StartPause(std::chrono::milliseconds pause) override;
   void StopPause() override;
 

@@ -154,6 +154,10 @@ void NumberFields::Field::SetText(const std::string& text) {
   SettingText = false;
 }
 
+void NumberFields::Field::SelectAll() {
+  SendMessageW(Edit, EM_SETSEL, 0, -1);
+}
+
 void NumberFields::Field::StartPause(std::chrono::milliseconds pause) {
   SetTimer(GetParent(Edit), PauseTimer, static_cast<UINT>(pause.count()), nullptr);
 }

@@ -66,6 +66,7 @@ class NumberFields {
     std::string Text() const override;
     bool HasFocus() const override;
     void SetText(const std::string& text) override;
+    void SelectAll() override;
     void StartPause(std::chrono::milliseconds pause) override;
     void StopPause() override;
   };

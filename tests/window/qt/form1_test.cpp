@@ -12,6 +12,8 @@
 #include <QMimeData>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <bit>
@@ -607,6 +609,85 @@ class Form1Test : public QObject {
     QCOMPARE(CheckedRadioButtons(*form_), 1);
     PaintBox()->repaint();
     QCOMPARE(QString::fromStdString(TForm1Probe::LastReport(*form_).Second->Label), label);
+  }
+
+  // The focus starts in Grundzahl, where a caret and a frame show it; a
+  // Space there chooses no radio button.
+  void theFocusStartsInTheFirstField() {
+    Open();
+    Activate();
+    NumberField* first = Field(*form_, "se_grundzahl");
+    QTRY_VERIFY(first->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(Part<QRadioButton>(*form_, "RadioButton1")->isChecked());
+    QCOMPARE(CheckedRadioButtons(*form_), 1);
+  }
+
+  void tabReachesOnlyWhatTheWindowShows_data() {
+    QTest::addColumn<bool>("secondDial");
+    QTest::addColumn<QStringList>("reached");
+    // secondDial: "zweite Uhr"; reached: what Tab stops at, in any order.
+    QTest::newRow("two dials") << true
+                               << QStringList{"RadioButton1", "se_grundzahl", "se_tagstunden",
+                                              "se_laenge"};
+    QTest::newRow("one dial") << false << QStringList{"se_grundzahl", "se_tagstunden"};
+  }
+
+  // Tab and Shift+Tab round the window: only controls the client area
+  // shows, of the radio buttons only the checked one, and each field with
+  // its whole text selected.
+  void tabReachesOnlyWhatTheWindowShows() {
+    QFETCH(bool, secondDial);
+    QFETCH(QStringList, reached);
+    Open();
+    if (!secondDial) {
+      Item(*form_, "zweiteUhr1")->trigger();
+      QTRY_COMPARE(PaintBox()->width(), kOneDialWidth);
+    }
+    Focused("se_grundzahl");
+    const QRect client = form_->centralWidget()->rect();
+    for (const Qt::KeyboardModifiers direction : {Qt::NoModifier, Qt::ShiftModifier}) {
+      QSet<QString> visited;
+      for (int i = 0; i < 2 * reached.size() + 2; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, direction);
+        QWidget* focus = QApplication::focusWidget();
+        while (focus != nullptr && focus->objectName().isEmpty()) focus = focus->parentWidget();
+        QVERIFY(focus != nullptr);
+        const QRect box(focus->mapTo(form_->centralWidget(), QPoint(0, 0)), focus->size());
+        QVERIFY2(client.intersects(box), qPrintable(focus->objectName()));
+        visited.insert(focus->objectName());
+        if (auto* field = qobject_cast<NumberField*>(focus)) {
+          QCOMPARE(field->lineEdit()->selectedText(), field->lineEdit()->text());
+        }
+      }
+      QCOMPARE(visited, QSet<QString>(reached.begin(), reached.end()));
+    }
+  }
+
+  // Shift+Tab from the first field enters the radio group at its checked
+  // button; Left and Right move within the group, left to right as the
+  // buttons stand, and choose.
+  void theArrowsChooseWithinTheRadioGroup() {
+    Open();
+    Focused("se_grundzahl");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(Part<QRadioButton>(*form_, "RadioButton1")->hasFocus());
+    const struct {
+      Qt::Key Key;
+      const char* Chosen;
+      const char* Label;
+    } steps[] = {{Qt::Key_Right, "RadioButton2", "MSZ"},
+                 {Qt::Key_Left, "RadioButton1", "MWZ"},
+                 {Qt::Key_Left, "RadioButton3", "MOZ"},
+                 {Qt::Key_Right, "RadioButton1", "MWZ"}};
+    for (const auto& step : steps) {
+      QTest::keyClick(QApplication::focusWidget(), step.Key);
+      auto* chosen = Part<QRadioButton>(*form_, step.Chosen);
+      QVERIFY2(chosen->hasFocus() && chosen->isChecked(), step.Chosen);
+      QCOMPARE(CheckedRadioButtons(*form_), 1);
+      PaintBox()->repaint();
+      QCOMPARE(TForm1Probe::LastReport(*form_).Second->Label, std::string(step.Label));
+    }
   }
 
   // A picture that changes nothing leaves the text alone, so the cursor

@@ -268,6 +268,45 @@ class NumberFieldTest : public QObject {
     QVERIFY(!field_->Typing());
   }
 
+  // Shown while the field has the focus, the correction is selected: the
+  // next keys replace it rather than add to it.
+  void theNextKeysReplaceACorrectionShownAfterThePause() {
+    TypeAndCorrect250();
+    QTRY_COMPARE_WITH_TIMEOUT(Shown(), QStringLiteral("200"), kPatienceMs);
+    QVERIFY(field_->hasFocus());
+    QCOMPARE(field_->lineEdit()->selectedText(), QStringLiteral("200"));
+    QTest::keyClicks(field_, QStringLiteral("60"));
+    QCOMPARE(Shown(), QStringLiteral("60"));
+  }
+
+  // Emptied, a rest longer than the pause with pictures now and then, 24
+  // typed and the focus gone: 24, never "1" nor "124".
+  void anEmptiedFieldTakesWhatIsTypedAfterARest() {
+    MakeField(1, 200, QStringLiteral("100"));
+    field_->lineEdit()->selectAll();
+    QTest::keyClick(field_, Qt::Key_Backspace);
+    field_->Correct("", "1");
+    WaitPastThePause();
+    field_->Correct("", "1");
+    QCOMPARE(Shown(), QString());
+    QTest::keyClicks(field_, QStringLiteral("24"));
+    other_->setFocus();
+    QCOMPARE(Shown(), QStringLiteral("24"));
+  }
+
+  // The emptied field's correction shows at Enter, selected.
+  void anEmptiedFieldIsCorrectedAtEnter() {
+    MakeField(1, 200, QStringLiteral("100"));
+    field_->lineEdit()->selectAll();
+    QTest::keyClick(field_, Qt::Key_Backspace);
+    field_->Correct("", "1");
+    WaitPastThePause();
+    QCOMPARE(Shown(), QString());
+    QTest::keyClick(field_, Qt::Key_Return);
+    QCOMPARE(Shown(), QStringLiteral("1"));
+    QCOMPARE(field_->lineEdit()->selectedText(), QStringLiteral("1"));
+  }
+
   // A lone "-" reads 0, but "-75" typed on is what the field keeps.
   void aCorrectionOfAnEarlierTextIsDropped() {
     MakeField(-180, 180, QStringLiteral("13"));
