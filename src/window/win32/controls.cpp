@@ -1,5 +1,7 @@
 #include "window/win32/controls.h"
 
+#include "form/keyboard_focus.h"
+
 namespace quivendel {
 
 HWND MakeChild(HWND parent, DWORD exStyle, const wchar_t* kind, const std::wstring& text,
@@ -17,6 +19,25 @@ void SetFont(HWND control, HFONT font) {
 void PlaceInPanel(HWND control, const Box& box, int panelTop) {
   SetWindowPos(control, nullptr, box.X, panelTop + box.Y, box.Width, box.Height,
                SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+Box ClientAreaOf(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return {0, 0, static_cast<int>(client.right), static_cast<int>(client.bottom)};
+}
+
+void ShowWithinReach(HWND control, const Box& clientArea) {
+  RECT rect{};
+  GetWindowRect(control, &rect);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+  const Box box{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+  const bool within = WithinReach(box, clientArea);
+  if (within != Shown(control)) ShowWindow(control, within ? SW_SHOWNA : SW_HIDE);
+}
+
+bool Shown(HWND control) {
+  return (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 }  // namespace quivendel

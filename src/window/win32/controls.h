@@ -19,4 +19,14 @@ void SetFont(HWND control, HFONT font);
 // At its design box inside the panel, whose top is given.
 void PlaceInPanel(HWND control, const Box& box, int panelTop);
 
+// The window's client area from its top-left corner.
+Box ClientAreaOf(HWND window);
+
+// Shown while some of it lies in the client area of its parent (given),
+// hidden otherwise, so that neither Tab nor the arrows reach it.
+void ShowWithinReach(HWND control, const Box& clientArea);
+
+// Whether the control is shown, whatever its parent is.
+bool Shown(HWND control);
+
 }  // namespace quivendel

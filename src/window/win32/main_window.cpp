@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "form/about_text.h"
+#include "form/keyboard_focus.h"
 #include "form/placement.h"
 #include "picture/gdi/wide_text.h"
 #include "window/win32/controls.h"
@@ -176,8 +177,15 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM w, LPARAM l) {
       Carry(form_.Create());
       return 0;
     case WM_ACTIVATE:
-      if (LOWORD(w) != WA_INACTIVE) form_.Activate();
-      break;
+      if (LOWORD(w) != WA_INACTIVE) {
+        form_.Activate();
+      } else if (const HWND focus = GetFocus(); IsChild(window, focus)) {
+        leftFocus_ = focus;
+      }
+      break;  // Windows gives the window the focus, which goes on below
+    case WM_SETFOCUS:
+      if (const HWND control = FocusToRestore()) SetFocus(control);
+      return 0;
     case WM_SIZE:
       LayOut();
       break;
@@ -264,11 +272,13 @@ void MainWindow::CreateComponents(HWND window) {
   controls_.Accelerators = MakeAccelerators();
 }
 
-// Left to right, the start mode checked.
+// Left to right, the start mode checked; one group, as the dialog manager
+// has it: the first button begins it, the caption after the last begins
+// the next.
 void MainWindow::CreateModeButtons(HWND window) {
   bool first = true;
   for (const RadioButtonDesign& design : kRadioButtonDesigns) {
-    const DWORD style = BS_AUTORADIOBUTTON | WS_TABSTOP | (first ? WS_GROUP : 0);
+    const DWORD style = BS_AUTORADIOBUTTON | (first ? WS_GROUP : 0);
     first = false;
     controls_.ModeButtons[ModeIndex(design.Mode)] =
         MakeChild(window, 0, L"BUTTON", ShownWideOf(NamesOf(design.Mode).Caption), style,
@@ -276,6 +286,18 @@ void MainWindow::CreateModeButtons(HWND window) {
   }
   for (HWND button : controls_.ModeButtons) SetFont(button, controls_.PanelFont);
   SendMessageW(controls_.ModeButtons[ModeIndex(ClockSettings{}.Mode)], BM_SETCHECK, BST_CHECKED, 0);
+  MarkModeTabStop();
+}
+
+// Tab enters the radio group at its checked button.
+void MainWindow::MarkModeTabStop() const {
+  for (const SecondDialModeNames& names : kSecondDialModes) {
+    const HWND button = controls_.ModeButtons[ModeIndex(names.Mode)];
+    const bool checked = SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    const LONG style = GetWindowLongW(button, GWL_STYLE);
+    const LONG wanted = checked ? style | WS_TABSTOP : style & ~WS_TABSTOP;
+    if (wanted != style) SetWindowLongW(button, GWL_STYLE, wanted);
+  }
 }
 
 void MainWindow::CreateMenu(HWND window) {
@@ -295,9 +317,34 @@ void MainWindow::LayOut() {
   GetClientRect(controls_.Form, &client);
   const int panelTop = std::max(0, static_cast<int>(client.bottom) - kPanelHeight);
   MoveWindow(controls_.PaintBox1, 0, 0, client.right, panelTop, TRUE);
-  for (const RadioButtonDesign& design : kRadioButtonDesigns)
-    PlaceInPanel(controls_.ModeButtons[ModeIndex(design.Mode)], design.Box, panelTop);
-  fields_.LayOut(panelTop);
+  const Box shown = ClientAreaOf(controls_.Form);
+  for (const RadioButtonDesign& design : kRadioButtonDesigns) {
+    const HWND button = controls_.ModeButtons[ModeIndex(design.Mode)];
+    PlaceInPanel(button, design.Box, panelTop);
+    ShowWithinReach(button, shown);
+  }
+  fields_.LayOut(panelTop, shown);
+  KeepFocusWithinReach();
+}
+
+// A control that the layout hid gives up the focus, which Windows would
+// leave with it or give to the window itself.
+void MainWindow::KeepFocusWithinReach() {
+  const HWND focus = GetFocus();
+  if (IsChild(controls_.Form, focus) && !Shown(focus)) {
+    if (const HWND control = FocusToRestore()) SetFocus(control);
+  }
+}
+
+// Where the focus goes when the window gets it: back to the control it
+// left, while the window shows that, else to the first field, else to the
+// first control Tab reaches.
+HWND MainWindow::FocusToRestore() const {
+  const HWND window = controls_.Form;
+  if (leftFocus_ != nullptr && IsChild(window, leftFocus_) && Shown(leftFocus_)) return leftFocus_;
+  const HWND first = fields_.Edit(kStartFocusField);
+  if (first != nullptr && Shown(first)) return first;
+  return GetNextDlgTabItem(window, nullptr, FALSE);
 }
 
 // The frame, wholly on the work area of the monitor that holds the kept
@@ -323,8 +370,10 @@ void MainWindow::OnCommand(UINT id, UINT code) {
     return;
   }
   if (id >= kModeButtonId && id < kModeButtonId + kSecondDialModes.size()) {
-    if (code == BN_CLICKED)
+    if (code == BN_CLICKED) {
+      MarkModeTabStop();
       Carry(form_.ModeChosen(static_cast<SecondDialMode>(id - kModeButtonId)));
+    }
     return;
   }
   if (const std::optional<MenuCommand> command = CommandOf(id)) Choose(*command);
@@ -432,6 +481,7 @@ void MainWindow::ShowInControls(const ClockSettings& settings) {
     if (static_cast<WPARAM>(SendMessageW(button, BM_GETCHECK, 0, 0)) != checked)
       SendMessageW(button, BM_SETCHECK, checked, 0);
   }
+  MarkModeTabStop();
   for (const MenuDesign& menu : kMenus) {
     for (const MenuItemDesign& item : menu.Items) {
       if (item.Checked == nullptr) continue;
@@ -463,19 +513,15 @@ void MainWindow::SetPaintBoxWidth(int width) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// Tab and Shift+Tab go from control to control; the fields take Enter and
-// a Strg+C that copies their selection; any other Strg+C is "Kopieren".
+// Tab and Shift+Tab go from control to control, the arrows within the
+// radio group; the fields take Enter and a Strg+C that copies their
+// selection; any other Strg+C is "Kopieren".
 bool MainWindow::PreTranslate(const MSG& message) {
   const HWND window = controls_.Form;
   if (window == nullptr || (message.hwnd != window && !IsChild(window, message.hwnd))) return false;
   if (message.message == WM_KEYDOWN) {
-    if (message.wParam == VK_TAB) {
-      const bool back = GetKeyState(VK_SHIFT) < 0;
-      HWND focus = GetFocus();
-      if (!IsChild(window, focus)) focus = nullptr;  // from the window: its first control
-      if (HWND next = GetNextDlgTabItem(window, focus, back ? TRUE : FALSE)) SetFocus(next);
-      return true;
-    }
+    if (message.wParam == VK_TAB) return OnTab(GetKeyState(VK_SHIFT) < 0);
+    if (OnArrow(message.hwnd, message.wParam)) return true;
     switch (fields_.OnKeyDown(message)) {
       case NumberFields::KeyUse::Taken:
         return true;
@@ -486,6 +532,43 @@ bool MainWindow::PreTranslate(const MSG& message) {
     }
   }
   return TranslateAcceleratorW(window, controls_.Accelerators, const_cast<MSG*>(&message)) != 0;
+}
+
+// To the next or the previous control Tab stops at, as the dialog manager
+// goes: shown, with WS_TABSTOP; from the window itself to its first.
+bool MainWindow::OnTab(bool back) {
+  const HWND window = controls_.Form;
+  HWND focus = GetFocus();
+  if (!IsChild(window, focus)) focus = nullptr;
+  if (const HWND next = GetNextDlgTabItem(window, focus, back ? TRUE : FALSE))
+    FocusByKeyboard(next);
+  return true;
+}
+
+// In the radio group the arrows go to the next button of the group (Right,
+// Down) or the previous one (Left, Up), round its ends, past those the
+// window does not show, and choose it.
+bool MainWindow::OnArrow(HWND button, WPARAM key) {
+  const auto& buttons = controls_.ModeButtons;
+  const auto isButton = [&buttons](HWND control) {
+    return std::find(buttons.begin(), buttons.end(), control) != buttons.end();
+  };
+  if (!isButton(button)) return false;
+  if (key != VK_LEFT && key != VK_RIGHT && key != VK_UP && key != VK_DOWN) return false;
+  const BOOL back = key == VK_LEFT || key == VK_UP ? TRUE : FALSE;
+  const HWND next = GetNextDlgGroupItem(controls_.Form, button, back);
+  if (next == nullptr || !isButton(next)) return true;
+  FocusByKeyboard(next);
+  if (SendMessageW(next, BM_GETCHECK, 0, 0) != BST_CHECKED) SendMessageW(next, BM_CLICK, 0, 0);
+  return true;
+}
+
+// The focus moved by a key: a field's whole text selected, so that typing
+// replaces it, and the focus rectangles shown from now on.
+void MainWindow::FocusByKeyboard(HWND control) {
+  SetFocus(control);
+  if (fields_.FieldOf(control)) SendMessageW(control, EM_SETSEL, 0, -1);
+  SendMessageW(controls_.Form, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
 }
 
 // "Kopieren" records its pictures here; the form carries out the others.

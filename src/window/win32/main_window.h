@@ -50,7 +50,8 @@ class MainWindow final : private FormPlatform {
   bool Create(int show);
 
   // A message before it is dispatched: true when the window took it (its
-  // accelerator, Tab between the controls, Enter in a field).
+  // accelerator, Tab between the controls, the arrows in the radio group,
+  // Enter in a field).
   bool PreTranslate(const MSG& message);
 
  private:
@@ -85,8 +86,15 @@ class MainWindow final : private FormPlatform {
   void CreateComponents(HWND window);
   void CreateModeButtons(HWND window);
   void CreateMenu(HWND window);
+  void MarkModeTabStop() const;
   void LayOut();
+  void KeepFocusWithinReach();
   void PlaceOnScreen();
+
+  bool OnTab(bool back);
+  bool OnArrow(HWND button, WPARAM key);
+  void FocusByKeyboard(HWND control);
+  HWND FocusToRestore() const;
 
   void Carry(const FormActions& actions);
   void ShowInControls(const ClockSettings& settings);
@@ -110,6 +118,8 @@ class MainWindow final : private FormPlatform {
   KeptBitmap bitmap_;
   Controls controls_;
   NumberFields fields_;
+  // The control that had the focus when the window was last left.
+  HWND leftFocus_ = nullptr;
   std::chrono::steady_clock::time_point start_;
   double refreshRate_ = 0;
 };

@@ -39,11 +39,13 @@ void NumberFields::Create(HWND window, HFONT font) {
     Field& field = fields_[i];
     const FieldDesign& design = kFieldDesigns[i];
     const UINT index = static_cast<UINT>(i);
+    // Each caption begins a group of its own for the dialog manager's
+    // arrows: the caption, the field and its arrows.
     field.Label = MakeChild(window, 0, L"STATIC", ShownWideOf(kNumberFields[i].Caption),
-                            SS_LEFT | SS_NOPREFIX, design.LabelBox, kLabelId + index);
-    field.Edit = MakeChild(
-        window, WS_EX_CLIENTEDGE, L"EDIT", ShownWideOf(start.*kNumberFields[i].Text),
-        ES_AUTOHSCROLL | WS_TABSTOP | (i == 0 ? WS_GROUP : 0), EditBox(design), kFieldId + index);
+                            SS_LEFT | SS_NOPREFIX | WS_GROUP, design.LabelBox, kLabelId + index);
+    field.Edit =
+        MakeChild(window, WS_EX_CLIENTEDGE, L"EDIT", ShownWideOf(start.*kNumberFields[i].Text),
+                  ES_AUTOHSCROLL | WS_TABSTOP, EditBox(design), kFieldId + index);
     field.Arrows = MakeChild(window, 0, UPDOWN_CLASSW, L"", UDS_ARROWKEYS | UDS_NOTHOUSANDS,
                              ArrowsBox(design), kUpDownId + index);
     // The arrows step the field's text, not a number of their own: theirs
@@ -56,12 +58,14 @@ void NumberFields::Create(HWND window, HFONT font) {
   for (const Field& field : fields_) SetFont(field.Edit, font);
 }
 
-void NumberFields::LayOut(int panelTop) const {
+void NumberFields::LayOut(int panelTop, const Box& clientArea) const {
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     const FieldDesign& design = kFieldDesigns[i];
     PlaceInPanel(fields_[i].Label, design.LabelBox, panelTop);
     PlaceInPanel(fields_[i].Edit, EditBox(design), panelTop);
     PlaceInPanel(fields_[i].Arrows, ArrowsBox(design), panelTop);
+    ShowWithinReach(fields_[i].Edit, clientArea);
+    ShowWithinReach(fields_[i].Arrows, clientArea);
   }
 }
 

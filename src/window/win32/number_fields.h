@@ -35,8 +35,13 @@ class NumberFields {
   // Makes the captions, fields and spin controls on the window in the tab
   // order, each field with its start text, in the font.
   void Create(HWND window, HFONT font);
-  // Each at its place in the panel whose top is given.
-  void LayOut(int panelTop) const;
+  // Each at its place in the panel whose top is given; a field the client
+  // area does not show is hidden with its arrows.
+  void LayOut(int panelTop, const Box& clientArea) const;
+
+  // The field's edit control, and the field an edit control is.
+  HWND Edit(std::size_t field) const { return fields_.at(field).Edit; }
+  std::optional<std::size_t> FieldOf(HWND edit) const;
 
   std::string Text(std::size_t field) const;
   // The program's own setting of a field: no typing of the user's.
@@ -72,7 +77,6 @@ class NumberFields {
   };
 
   std::optional<std::size_t> FieldOf(UINT id, UINT first) const;
-  std::optional<std::size_t> FieldOf(HWND edit) const;
 
   std::array<Field, kNumberFields.size()> fields_;  // as kNumberFields
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program under an X server of its own, as a user meets it: typing
-# into the fields key by key (xdotool at 5 ms and 200 ms a key), starting it
+# into the fields key by key (xdotool at 5 ms and 200 ms a key), the
+# keyboard's focus at the start, in an emptied field and by Tab, starting it
 # again with every setting kept, starting it on a settings file that is
 # damaged, truncated, binary, unreadable, read-only, huge or holds an
 # unusable value, and pasting beside programs that hold the clipboard and
@@ -21,6 +22,7 @@ manager=$4
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
 readonly timeout_s=20
+readonly convert=/usr/bin/convert  # ImageMagick's own
 # shellcheck source=scripts/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib.sh"
 start_test_session
@@ -221,6 +223,71 @@ typing() {
 typing 5
 typing 200
 
+# --- the keyboard's focus ----------------------------------------------------
+
+# The window's pixels of a field's text part, as "left top width height".
+field_pixels() {
+  local left top w h
+  read -r left top w h <<<"$1"
+  geometry
+  "$convert" "$work/window.png" -crop "${w}x${h}+${left}+$((HEIGHT - panel_height + top))" +repage \
+    "$work/$2.png"
+}
+# Grundzahl, which has the focus, looks unlike Stunden/Tag, which shows the
+# same text: a frame or the caret marks it.
+focus_shown() {
+  import -window "$window" "$work/window.png"
+  field_pixels "$grundzahl" first
+  field_pixels "$tagstunden" second
+  local differing
+  differing=$("$convert" "$work/first.png" "$work/second.png" -compose Difference -composite \
+    -threshold 0 -format '%[fx:round(mean*w*h)]' info:)
+  ((differing > 0))
+}
+
+keyboard() {
+  local conf
+  conf=$(conf_of "$work/keyboard")
+  start_clock "$work/keyboard"
+  wait_for "the focus shown in Grundzahl" focus_shown
+  screenshot keyboard-start
+  # Space goes into Grundzahl ("100 " reads 100), not to a radio button.
+  xdotool key space
+  sleep 2
+  copy_picture keyboard-space
+  grep -q '>MWZ<' "$artifacts/keyboard-space.svg" || fail "Space at the start chose another second dial"
+  expect_field "$grundzahl" 100 "Grundzahl after a Space at the start"
+  echo "ok: the focus starts, visibly, in Grundzahl; a Space there chooses nothing"
+
+  # Emptied, a rest past the pause, 24 typed, Tab: 24, not 124.
+  click_panel "$tagstunden"
+  xdotool key ctrl+a BackSpace
+  sleep 2
+  xdotool type --delay 50 24
+  xdotool key Tab
+  sleep 2
+  expect_field "$tagstunden" 24 "Stunden/Tag emptied, 2 s, 24 typed and Tab"
+  echo "ok: Stunden/Tag emptied, a rest, 24 typed: 24"
+
+  # With one dial Tab goes round the two fields the window shows, selecting
+  # each one's text: 7 typed after Tab from Stunden/Tag is Grundzahl's,
+  # not the unseen geogr.Länge's.
+  menu_item i z
+  narrow() { geometry && [ "$WIDTH" = "$one_dial_width" ]; }
+  wait_for "one dial" narrow
+  click_panel "$tagstunden"
+  xdotool key Tab
+  xdotool type 7
+  xdotool key Tab
+  xdotool type 30
+  sleep 2
+  end_clock
+  for line in Grundzahl=7 StundenTag=30 Laenge=13; do
+    expect_kept "$line" "$conf"
+  done
+  echo "ok: with one dial Tab stays within the window: 7 into Grundzahl, 30 into Stunden/Tag"
+}
+
 # --- every setting kept ------------------------------------------------------
 
 conf_of() { echo "$1/config/Quivendel/Quivendel.conf"; }
@@ -275,7 +342,7 @@ kept_settings() {
 }
 
 kept_settings
-
+keyboard
 # --- settings files the program cannot use -----------------------------------
 
 good_file() {

@@ -5,6 +5,10 @@
 # keyboard narrows the paint box to 472, "mathematische Richtung" mirrors
 # the dial and "Zeitbezeichnungen" takes its label away and back; typed
 # fields and the Up key reach the picture, and Tab goes from field to field;
+# the focus starts, visibly, in Grundzahl; Shift+Tab enters the radio group
+# at its checked button and the arrows go round the group and choose; an
+# emptied field takes what is typed after a rest; Tab selects a field's
+# text and, with one dial, goes round the two fields the window shows;
 # Strg+C puts a metafile on the clipboard whose records are the recording
 # canvas's picture of one instant, and that instant's bitmap as PNG;
 # "Ende" ends the program with status 0, and the registry keeps the
@@ -257,6 +261,45 @@ same_hands() {
 }
 same_hands start 940
 
+# --- the keyboard's focus ------------------------------------------------
+# The window's pixels of an edit control's box in the panel, "left top w h".
+edit_pixels() {
+  local left top w h
+  read -r left top w h <<<"$1"
+  geometry
+  "$convert" "$work/window.png" -crop "${w}x${h}+${left}+$((HEIGHT - panel_height + top))" +repage \
+    "$work/$2.png"
+}
+# Grundzahl, which has the focus, looks unlike Stunden/Tag, which shows the
+# same text, in some screenshot: its caret blinks.
+focus_shown() {
+  import -window "$window" "$work/window.png"
+  edit_pixels "96 8 57 24" first
+  edit_pixels "280 8 57 24" second
+  (($("$convert" "$work/first.png" "$work/second.png" -compose Difference -composite \
+    -threshold 0 -format '%[fx:round(mean*w*h)]' info:) > 0))
+}
+focus
+wait_for "the caret in Grundzahl" focus_shown
+cp "$work/window.png" "$artifacts/focus-at-start.png"
+# Up there steps Grundzahl.
+xdotool key Up
+same_hands focus-at-start 940 --base 101
+xdotool key Down
+# Shift+Tab enters the radio group at Weltzeit; Right goes on to Sternzeit,
+# round the end to Ortszeit, Left back: each chosen as the focus reaches it.
+xdotool key shift+Tab Right
+same_hands sternzeit-by-arrow 940 --mode sternzeit
+screenshot sternzeit-by-arrow
+xdotool key Right
+same_hands ortszeit-by-arrow 940 --mode ortszeit
+xdotool key Left Left
+same_hands weltzeit-by-arrow 940
+# Tab from the group to Grundzahl, its text selected: 100 typed replaces it.
+xdotool key Tab
+xdotool type --delay 50 100
+same_hands tab-to-grundzahl 940
+
 # --- the menu by keyboard ------------------------------------------------
 # The menu is a window of its own while it is open.
 visible_windows() { xdotool search --onlyvisible --pid "$program_pid" | wc -l; }
@@ -336,6 +379,27 @@ xdotool type --delay 50 24
 # The picture of the ordinary hours, whose hour numbers are 3, 6, ...
 same_hands typed 472 --one-dial --size 472x495 --base 60 --hours 24
 
+# Stunden/Tag emptied, a rest past the pause, 24 typed and Tab: 24, not the
+# 124 that typing after a shown "1" would make.
+type_into 280 ""
+sleep 2
+xdotool type --delay 50 24
+xdotool key Tab
+same_hands emptied-then-24 472 --one-dial --size 472x495 --base 60 --hours 24
+# That Tab went round to Grundzahl, the window showing nothing beyond
+# Stunden/Tag, and selected its text: what is typed replaces it. Tab and
+# Shift+Tab go on between the two.
+xdotool type --delay 50 30
+same_hands tab-round 472 --one-dial --size 472x495 --base 30 --hours 24
+xdotool key Tab
+xdotool type --delay 50 12
+same_hands tab-round-again 472 --one-dial --size 472x495 --base 30 --hours 12
+xdotool key shift+Tab
+xdotool type --delay 50 60
+xdotool key Tab
+xdotool type --delay 50 24
+same_hands shift-tab-round 472 --one-dial --size 472x495 --base 60 --hours 24
+
 # --- Strg+C: the picture on the clipboard --------------------------------
 copy_from=$(milliseconds)
 xdotool key --clearmodifiers ctrl+c
@@ -397,6 +461,7 @@ kept_values || fail "nothing kept in the registry"
 kept() { grep -qE "^\s*$1\s+REG_SZ\s+$2\s*$" "$artifacts/registry.txt" || fail "registry: $1 is not $2"; }
 kept Grundzahl 60
 kept StundenTag 24
+kept Laenge 13
 kept ZweiteUhr false
 kept Anzeige weltzeit
 
