@@ -6,6 +6,7 @@
 #include "picture/gdi/enhanced_metafile.h"
 #include "picture/gdi/gdi_canvas.h"
 #include "picture/gdi/memory_bitmap.h"
+#include "picture/gdi/packed_dib.h"
 #include "picture/gdi/png_encoder.h"
 #include "picture/gdi/wide_text.h"
 // Last: windows.h defines many macros.
@@ -14,14 +15,16 @@
 namespace quivendel {
 namespace {
 
-std::string Png(const CopyOrder& order) {
+// The order's bitmap as PNG and as a packed DIB.
+void RecordBitmap(const CopyOrder& order, CopiedFlavours& flavours) {
   const MemoryBitmap bitmap(order.Frame.Width, order.Frame.Height);
-  if (!bitmap.Valid()) return {};
+  if (!bitmap.Valid()) return;
   {
     GdiCanvas canvas(bitmap.Dc(), nullptr);
     order.Paint(canvas);
   }
-  return EncodePng(bitmap, order.Size);
+  flavours.Png = EncodePng(bitmap, order.Size);
+  flavours.Dib = PackedDibV5(bitmap, order.Size);
 }
 
 void PutMetafile(const std::string& emf) {
@@ -33,18 +36,17 @@ void PutMetafile(const std::string& emf) {
   if (SetClipboardData(CF_ENHMETAFILE, metafile) == nullptr) DeleteEnhMetaFile(metafile);
 }
 
-void PutPng(const std::string& png) {
-  if (png.empty()) return;
-  const UINT format = RegisterClipboardFormatW(L"PNG");
-  if (format == 0) return;
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, png.size());
+// Bytes in global memory, which the clipboard owns once it took them.
+void PutBytes(UINT format, const std::string& bytes) {
+  if (format == 0 || bytes.empty()) return;
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
   if (memory == nullptr) return;
-  void* bytes = GlobalLock(memory);
-  if (bytes == nullptr) {
+  void* locked = GlobalLock(memory);
+  if (locked == nullptr) {
     GlobalFree(memory);
     return;
   }
-  std::memcpy(bytes, png.data(), png.size());
+  std::memcpy(locked, bytes.data(), bytes.size());
   GlobalUnlock(memory);
   if (SetClipboardData(format, memory) == nullptr) GlobalFree(memory);
 }
@@ -91,17 +93,18 @@ CopiedFlavours RecordCopy(const CopyOrder& order, const TextMetrics& metrics) {
   CopiedFlavours flavours;
   flavours.Emf = RecordEnhancedMetafile(order.Frame.Width, order.Frame.Height, order.Size, &metrics,
                                         [&order](TCanvas& canvas) { order.Paint(canvas); });
-  flavours.Png = Png(order);
+  RecordBitmap(order, flavours);
   flavours.Text = WindowsLines(order.Text);
   return flavours;
 }
 
 bool PutPicturesOnClipboard(HWND owner, const std::string& emf, const std::string& png,
-                            const std::wstring& text) {
+                            const std::wstring& text, const std::string& dib) {
   if (!OpenBriefly(owner)) return false;
   EmptyClipboard();
   PutMetafile(emf);
-  PutPng(png);
+  PutBytes(RegisterClipboardFormatW(L"PNG"), png);
+  PutBytes(CF_DIBV5, dib);
   PutText(text);
   CloseClipboard();
   return true;
@@ -109,7 +112,7 @@ bool PutPicturesOnClipboard(HWND owner, const std::string& emf, const std::strin
 
 bool CopyPictures(HWND owner, const CopyOrder& order, const TextMetrics& metrics) {
   const CopiedFlavours flavours = RecordCopy(order, metrics);
-  return PutPicturesOnClipboard(owner, flavours.Emf, flavours.Png, flavours.Text);
+  return PutPicturesOnClipboard(owner, flavours.Emf, flavours.Png, flavours.Text, flavours.Dib);
 }
 
 }  // namespace quivendel

@@ -1,10 +1,12 @@
 // "Kopieren" on Windows: the picture of the order's instant as an enhanced
 // metafile, texts measured as the window's bitmap measures them, and as a
-// GDI bitmap encoded as PNG, both stating the order's physical size, and
-// its readings as text; on the clipboard in one opening, the metafile as
-// CF_ENHMETAFILE, the bitmap as PNG, the format name other programs paste
-// PNG pictures from, and the text as CF_UNICODETEXT in lines ending in CR
-// LF (Windows makes the 8-bit text formats from it). Windows only.
+// GDI bitmap, all stating the order's physical size, and its readings as
+// text; on the clipboard in one opening, the metafile as CF_ENHMETAFILE,
+// the bitmap as PNG, the format name other programs paste PNG pictures
+// from, and as CF_DIBV5 for programs that paste bitmaps only (Windows makes
+// CF_DIB and CF_BITMAP of it), and the text as CF_UNICODETEXT in lines
+// ending in CR LF (Windows makes the 8-bit text formats from it). Windows
+// only.
 #pragma once
 
 #include <string>
@@ -21,6 +23,7 @@ namespace quivendel {
 struct CopiedFlavours {
   std::string Emf;  // the metafile's bytes
   std::string Png;
+  std::string Dib;    // packed, with a version 5 header
   std::wstring Text;  // lines ending in CR LF
 };
 
@@ -37,6 +40,6 @@ bool CopyPictures(HWND owner, const CopyOrder& order, const TextMetrics& metrics
 // long enough to stop the clock noticeably.
 inline constexpr unsigned kOpenPatienceMs = 250;
 bool PutPicturesOnClipboard(HWND owner, const std::string& emf, const std::string& png,
-                            const std::wstring& text = {});
+                            const std::wstring& text = {}, const std::string& dib = {});
 
 }  // namespace quivendel

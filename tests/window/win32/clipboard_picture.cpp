@@ -4,10 +4,13 @@
 // recording canvas with the window's settings and GDI's text widths, holds
 // the metafile's records operation for operation. The PNG beside it must
 // be the GDI bitmap of that same instant, stating the metafile's frame as
-// its size. Writes both files to a folder for the test's own eyes, with
+// its size. The bitmap as CF_DIBV5 beside it, and CF_DIB and CF_BITMAP,
+// which Windows makes of it for programs that paste bitmaps only, must be
+// there. Writes both files to a folder for the test's own eyes, with
 // the clipboard's text (copy.txt, as it is), the names of its formats in
-// their order (formats.txt) and the instant found (instant-ms.txt), for
-// the test to hold the text against quivendel-render's.
+// their order (formats.txt), the instant found (instant-ms.txt) and both
+// DIBs as BMP files, for the test to hold the text against
+// quivendel-render's and the bitmaps' pixels against the PNG's.
 //
 //   clipboard_picture OUT_DIR WIDTH GRUNDZAHL TAGSTUNDEN LAENGE MODE SECOND_DIAL
 //                     COUNTER_CLOCKWISE LABELS FROM_MS TO_MS
@@ -17,6 +20,7 @@
 // holds, 1 with the reasons otherwise, 2 on wrong arguments.
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -43,8 +47,10 @@ struct Clipboard {
   std::string Emf;                    // GetEnhMetaFileBits
   std::vector<EmfRecord> Enumerated;  // EnumEnhMetaFile
   std::optional<std::string> Png;
-  std::optional<std::string> Text;  // CF_UNICODETEXT in UTF-8
-  std::string Formats;              // a name a line
+  std::optional<std::string> Text;   // CF_UNICODETEXT in UTF-8
+  std::string Formats;               // a name a line
+  std::optional<std::string> DibV5;  // CF_DIBV5
+  std::optional<std::string> Dib;    // CF_DIB, made of it
 };
 
 // The name of a clipboard format: Windows' own by their constants' names.
@@ -62,6 +68,12 @@ std::string FormatName(UINT format) {
       return "CF_ENHMETAFILE";
     case CF_METAFILEPICT:
       return "CF_METAFILEPICT";
+    case CF_BITMAP:
+      return "CF_BITMAP";
+    case CF_DIB:
+      return "CF_DIB";
+    case CF_DIBV5:
+      return "CF_DIBV5";
     default:
       break;
   }
@@ -78,8 +90,20 @@ int CollectRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM da
   return 1;
 }
 
-// The clipboard's metafile and PNG; the window may hold the clipboard a
-// moment longer.
+// The bytes the open clipboard holds in a format of global memory.
+std::optional<std::string> GlobalBytes(UINT format) {
+  if (!IsClipboardFormatAvailable(format)) return std::nullopt;
+  HGLOBAL memory = GetClipboardData(format);
+  if (memory == nullptr) return std::nullopt;
+  const auto* bytes = static_cast<const char*>(GlobalLock(memory));
+  if (bytes == nullptr) return std::nullopt;
+  std::string copy(bytes, GlobalSize(memory));
+  GlobalUnlock(memory);
+  return copy;
+}
+
+// The clipboard's metafile, PNG and bitmaps; the window may hold the
+// clipboard a moment longer.
 std::optional<Clipboard> ReadClipboard(std::vector<std::string>& problems) {
   bool open = false;
   for (int attempt = 0; attempt < 50 && !open; ++attempt) {
@@ -117,12 +141,35 @@ std::optional<Clipboard> ReadClipboard(std::vector<std::string>& problems) {
   for (UINT format = EnumClipboardFormats(0); format != 0; format = EnumClipboardFormats(format)) {
     clipboard.Formats += FormatName(format) + "\n";
   }
+  clipboard.DibV5 = GlobalBytes(CF_DIBV5);
+  if (!clipboard.DibV5) problems.push_back("no CF_DIBV5 on the clipboard");
+  clipboard.Dib = GlobalBytes(CF_DIB);
+  if (!clipboard.Dib) problems.push_back("no CF_DIB on the clipboard");
+  if (!IsClipboardFormatAvailable(CF_BITMAP) || GetClipboardData(CF_BITMAP) == nullptr)
+    problems.push_back("no CF_BITMAP on the clipboard");
   CloseClipboard();
   return clipboard;
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A packed DIB as a BMP file: the file's header before it, which says
+// where its pixels begin (after the header and its colour masks, if any).
+void WriteBmp(const std::string& path, const std::string& packed) {
+  BITMAPINFOHEADER info{};
+  if (packed.size() < sizeof info) return;
+  std::memcpy(&info, packed.data(), sizeof info);
+  DWORD masks = 0;
+  if (info.biSize == sizeof(BITMAPINFOHEADER) && info.biCompression == BI_BITFIELDS) masks = 12;
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;  // "BM"
+  file.bfSize = static_cast<DWORD>(sizeof file + packed.size());
+  file.bfOffBits =
+      static_cast<DWORD>(sizeof file + info.biSize + masks + info.biClrUsed * sizeof(RGBQUAD));
+  std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
+  WriteFile(path, bytes + packed);
 }
 
 // The copy's picture at the instant: the white rectangle, the brush clear,
@@ -176,6 +223,8 @@ int Run(int argc, char** argv) {
     if (clipboard->Png) WriteFile(folder + "/copy.png", *clipboard->Png);
     if (clipboard->Text) WriteFile(folder + "/copy.txt", *clipboard->Text);
     WriteFile(folder + "/formats.txt", clipboard->Formats);
+    if (clipboard->DibV5) WriteBmp(folder + "/copy-dibv5.bmp", *clipboard->DibV5);
+    if (clipboard->Dib) WriteBmp(folder + "/copy-dib.bmp", *clipboard->Dib);
   }
   if (clipboard && !clipboard->Emf.empty()) {
     std::vector<std::string> errors;

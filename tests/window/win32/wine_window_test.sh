@@ -10,7 +10,8 @@
 # emptied field takes what is typed after a rest; Tab selects a field's
 # text and, with one dial, goes round the two fields the window shows;
 # Strg+C puts a metafile on the clipboard whose records are the recording
-# canvas's picture of one instant, and that instant's bitmap as PNG;
+# canvas's picture of one instant, and that instant's bitmap as PNG and as
+# CF_DIBV5 (with CF_DIB and CF_BITMAP made of it), of the same pixels;
 # "Ende" ends the program with status 0, and the registry keeps the
 # settings: the next run starts where the window was left, as it was set,
 # and names a kept value that does not pass.
@@ -420,6 +421,15 @@ copied_ms=$(cat "$artifacts/instant-ms.txt")
 [ "$(head -n2 "$artifacts/formats.txt" | tr '\n' ' ')" = "CF_ENHMETAFILE PNG " ] ||
   fail "the clipboard's formats: $(tr '\n' ' ' <"$artifacts/formats.txt")"
 grep -qx CF_UNICODETEXT "$artifacts/formats.txt" || fail "no CF_UNICODETEXT"
+grep -qx CF_DIBV5 "$artifacts/formats.txt" || fail "no CF_DIBV5"
+# The bitmaps for programs that paste bitmaps only, decoded by ImageMagick
+# as the PNG is: the same pixels.
+for bitmap in copy-dibv5 copy-dib; do
+  [ "$("$convert" "$artifacts/$bitmap.bmp" -format '%wx%h' info:)" = 472x495 ] ||
+    fail "$bitmap.bmp is not 472 x 495"
+  differing=$(compare -metric AE "$artifacts/copy.png" "$artifacts/$bitmap.bmp" null: 2>&1) || true
+  [ "$differing" = 0 ] || fail "$bitmap.bmp differs from the PNG in $differing pixels"
+done
 
 # --- Strg+C while another program holds the clipboard -------------------
 windows "$clipboard_holder" hold "Z:${work//\//\\}\\release" >"$work/holder.log" 2>&1 &
