@@ -11,7 +11,10 @@
 #   user's PATH, where a console finds quivendel-render;
 # - the entry's QuietUninstallString removes all of it, and the PATH is
 #   the user's own again;
-# - a PATH longer than the installer's texts can hold is left as it is.
+# - a PATH longer than the installer's texts can hold is left as it is;
+# - installed through its pages, the finish page's "Quivendel starten"
+#   starts the clock through Explorer, with the user's rights: not as the
+#   installer's child, which has the installer's raised ones.
 # Usage: check-installer.sh PACKAGE-BASE INSTALLED-FILES PROGRAM WINE-RUN VERSION ARTIFACTS
 set -euo pipefail
 base=$1 expected=$2 program=$3 wine_run=$4 version=$5 artifacts=$6
@@ -184,5 +187,65 @@ windows "$installer" /S /PATH "/D=$folder" || fail "the installer failed with st
 windows "$folder\\Uninstall.exe" /S
 wait_until 60 eventually_gone || fail "left after uninstalling: $(find "$target" 2>/dev/null)"
 [ "$(user_path)" = "REG_EXPAND_SZ $long_path" ] || fail "the uninstaller changed a long PATH"
+
+# --- installed through its pages; the finish page starts the clock -----------
+windows reg add "$environment_key" /v Path /t REG_EXPAND_SZ /d "$own_path" /f >/dev/null
+windows "$installer" "/D=$folder" >"$work/installer.log" 2>&1 &
+installer_pid=$!
+pids+=("$installer_pid")
+find_installer() { xdotool search --onlyvisible --name '^Installation von Quivendel$' | head -n1 | grep .; }
+wait_for "the installer's window" find_installer
+installer_window=$(find_installer)
+# The page has been drawn and stays as it is.
+page_shown() {
+  import -window "$installer_window" "$work/page-a.png" && sleep 0.5 &&
+    import -window "$installer_window" "$work/page-b.png" &&
+    ! cmp -s "$work/page-a.png" "$work/shown.png" && cmp -s "$work/page-a.png" "$work/page-b.png"
+}
+next_page() {
+  cp "$work/page-b.png" "$work/shown.png"
+  xdotool windowfocus --sync "$installer_window"
+  xdotool key Return
+  wait_for "the installer's next page" page_shown
+}
+: >"$work/shown.png"
+wait_for "the welcome page" page_shown
+next_page  # the licence
+next_page  # the components
+next_page  # the folder
+cp "$work/page-b.png" "$work/shown.png"
+xdotool windowfocus --sync "$installer_window"
+xdotool key Return  # "Installieren", and when done the finish page
+installed() { [ -f "$target/Uninstall.exe" ] && page_shown; }
+wait_for "the finish page" installed
+sleep 1
+import -window "$installer_window" "$artifacts/finish-page.png"
+# The processes of the prefix as "name parent id", from wmic's table.
+processes() {
+  windows wmic process get Name,ParentProcessId,ProcessId | iconv -f UTF-16 -t UTF-8 | tr -d '\r' |
+    awk 'NR > 1 && NF == 3 { print $1, $2, $3 }'
+}
+installer_id=$(processes | awk -v name="$(basename "$installer")" '$1 == name { print $3 }')
+[ -n "$installer_id" ] || fail "the installer is not among the processes: $(processes)"
+xdotool windowfocus --sync "$installer_window"
+xdotool key Return  # "Fertig stellen", "Quivendel starten" checked
+wait_for "the clock started from the finish page" find_window
+clock_parent=$(processes | awk '$1 == "quivendel.exe" { print $2 }')
+[ -n "$clock_parent" ] || fail "no quivendel.exe among the processes: $(processes)"
+[ "$clock_parent" != "$installer_id" ] ||
+  fail "the finish page started the clock as the installer's child ($installer_id)"
+ended_installer() { ! kill -0 "$installer_pid" 2>/dev/null; }
+wait_for "the installer to end" ended_installer
+window=$(find_window)
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+d
+sleep 0.5
+xdotool key e
+no_clock() { ! processes | grep -q '^quivendel.exe '; }
+wait_for "the clock to end" no_clock
+windows "$folder\\Uninstall.exe" /S
+wait_until 60 eventually_gone || fail "left after uninstalling: $(find "$target" 2>/dev/null)"
+
 echo "installed $(echo "$found" | wc -l) files, started through the link, refused while it ran," \
-  "installed with the PATH, uninstalled without a trace, a long PATH left alone"
+  "installed with the PATH, uninstalled without a trace, a long PATH left alone, installed" \
+  "through its pages, whose finish page started the clock through Explorer"
