@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "form/read_clamped.h"
 
@@ -60,7 +61,7 @@ class Reader {
   void Read(std::string_view key, Check passes) {
     const std::optional<std::string> text = textOf_(key);
     if (text && !passes(*text)) {
-      result_.Unusable.push_back(std::string(key) + " „" + *text + "“");
+      result_.Unusable.push_back({std::string(key), *text});
     }
   }
 
@@ -141,14 +142,31 @@ ReadBack ReadKeptTexts(const std::function<std::optional<std::string>(std::strin
   return std::move(result);
 }
 
-std::optional<std::string> UnusableText(const ReadBack& back, std::string_view where,
-                                        std::string_view whatStays) {
+std::vector<std::string> KeptKeys() {
+  KeptState every;
+  every.Place = WindowPlace{};
+  std::vector<std::string> keys;
+  for (KeptText& kept : KeptTexts(every)) keys.push_back(std::move(kept.Key));
+  return keys;
+}
+
+std::vector<KeptText> ChangedTexts(const KeptState& before, const KeptState& after) {
+  const std::vector<KeptText> held = KeptTexts(before);
+  std::vector<KeptText> changed;
+  for (KeptText& text : KeptTexts(after)) {
+    if (std::find(held.begin(), held.end(), text) == held.end()) changed.push_back(std::move(text));
+  }
+  return changed;
+}
+
+std::optional<std::string> UnusableText(const ReadBack& back, std::string_view where) {
   if (back.Unusable.empty()) return std::nullopt;
   std::string list;
-  for (const std::string& each : back.Unusable) list += (list.empty() ? "" : ", ") + each;
+  for (const UnusableValue& each : back.Unusable) {
+    list += (list.empty() ? "" : ", ") + each.Key + " „" + each.Text + "“";
+  }
   const char* verb = back.Unusable.size() == 1 ? " ist unbrauchbar: " : " sind unbrauchbar: ";
-  return std::string(where) + verb + list + "; dafür gelten die Vorgaben, und " +
-         std::string(whatStays) + " in dieser Sitzung unverändert.";
+  return std::string(where) + verb + list;
 }
 
 }  // namespace quivendel

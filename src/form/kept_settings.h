@@ -31,9 +31,23 @@ struct KeptText {
 // the field texts as a picture corrects them, so that they read back.
 std::vector<KeptText> KeptTexts(const KeptState& state);
 
+// Every key a state is kept under, in that order.
+std::vector<std::string> KeptKeys();
+
+// The texts of `after` that `before` does not hold as they are: only these
+// are written, so that another running clock's changes to the others stay.
+std::vector<KeptText> ChangedTexts(const KeptState& before, const KeptState& after);
+
+// A key's text that did not pass.
+struct UnusableValue {
+  std::string Key;
+  std::string Text;
+  friend bool operator==(const UnusableValue&, const UnusableValue&) = default;
+};
+
 struct ReadBack {
   KeptState State;
-  std::vector<std::string> Unusable;  // each as: key „text“
+  std::vector<UnusableValue> Unusable;  // in the order of the keys
 };
 
 // The state from the texts stored under the keys (none: the key is not
@@ -42,10 +56,9 @@ struct ReadBack {
 // false, the place when all four numbers are whole and within X11's range.
 ReadBack ReadKeptTexts(const std::function<std::optional<std::string>(std::string_view)>& textOf);
 
-// The German sentence that names the values that did not pass, where they
-// are ("In der Einstellungsdatei „…“") and what stays as it is for the run
-// ("die Datei bleibt"); none when every value passed.
-std::optional<std::string> UnusableText(const ReadBack& back, std::string_view where,
-                                        std::string_view whatStays);
+// The German words that name the values that did not pass and where they
+// are ("In der Einstellungsdatei „…“ ist unbrauchbar: Uhr/Grundzahl „250“"),
+// for the start of a sentence; none when every value passed.
+std::optional<std::string> UnusableText(const ReadBack& back, std::string_view where);
 
 }  // namespace quivendel

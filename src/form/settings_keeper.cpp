@@ -1,11 +1,16 @@
 #include "form/settings_keeper.h"
 
 #include <utility>
+#include <vector>
 
 namespace quivendel {
 
-SettingsKeeper::SettingsKeeper(KeptStore& store, KeptState kept, Say say)
-    : store_(store), kept_(std::move(kept)), say_(std::move(say)) {}
+SettingsKeeper::SettingsKeeper(KeptStore& store, const KeptStart& start, Say say)
+    : store_(store), kept_(start.State), say_(std::move(say)), mayWrite_(start.MayWrite) {}
+
+void SettingsKeeper::Opened(const WindowPlace& place) {
+  opened_ = place;
+}
 
 bool SettingsKeeper::Changed() {
   if (delaying_ || finished_) return false;
@@ -15,10 +20,18 @@ bool SettingsKeeper::Changed() {
 
 void SettingsKeeper::KeepNow(const ClockSettings& shown, const std::optional<WindowPlace>& place) {
   delaying_ = false;
-  const KeptState state{Corrected(shown), place ? place : kept_.Place};
-  if (state == kept_) return;
-  if (const std::optional<std::string> problem = store_.Write(state)) say_(*problem);
+  if (!mayWrite_) return;
+  const bool moved = place && place != opened_;
+  const KeptState state{Corrected(shown), moved ? place : kept_.Place};
+  const std::vector<KeptText> changed = ChangedTexts(kept_, state);
+  if (changed.empty()) return;
+  if (const std::optional<std::string> problem = store_.Write(changed)) {
+    say_(*problem);
+    mayWrite_ = false;
+    return;
+  }
   kept_ = state;
+  if (moved) opened_.reset();
 }
 
 void SettingsKeeper::Finish(const ClockSettings& shown, const std::optional<WindowPlace>& place) {

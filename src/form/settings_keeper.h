@@ -1,8 +1,11 @@
 // Keeps the window's settings and place in its store: a short while after
 // they change, so that a burst of changes is written once, and when the
-// program ends. What is written is the settings as a picture corrects them;
-// nothing is written while the state is what the store holds, and what the
-// store says goes to the user.
+// program ends. What is written is the settings as a picture corrects them,
+// and of those only the values that differ from what this window found or
+// wrote last: two clocks running side by side keep each other's changes,
+// the last change of one value winning. The place the window opened at by
+// the clock's own rules is no change of the user's and is not written. A
+// failed write is said once, and nothing is written after it.
 #pragma once
 
 #include <chrono>
@@ -11,6 +14,7 @@
 #include <string>
 
 #include "form/clock_settings.h"
+#include "form/kept_start.h"
 #include "form/kept_store.h"
 #include "form/placement.h"
 
@@ -23,8 +27,13 @@ class SettingsKeeper {
 
   using Say = std::function<void(const std::string& line)>;
 
-  // `kept` is what the store holds now; the store outlives the keeper.
-  SettingsKeeper(KeptStore& store, KeptState kept, Say say);
+  // `start` is what StartKeeping found in the store; the store outlives
+  // the keeper.
+  SettingsKeeper(KeptStore& store, const KeptStart& start, Say say);
+
+  // The window stands where it opened: that place is written only once
+  // the window is moved or resized from it.
+  void Opened(const WindowPlace& place);
 
   // A setting or the window's place may have changed: true when the shell
   // is to start its one-shot delay of kDelay now, at whose end it calls
@@ -40,8 +49,10 @@ class SettingsKeeper {
 
  private:
   KeptStore& store_;
-  KeptState kept_;
+  KeptState kept_;  // what the store holds as far as this window knows
+  std::optional<WindowPlace> opened_;
   Say say_;
+  bool mayWrite_;
   bool delaying_ = false;
   bool finished_ = false;
 };

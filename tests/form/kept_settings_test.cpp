@@ -106,7 +106,7 @@ TEST_P(UnusableValue, GivesTheStartValueAndIsNamed) {
   Texts texts = TextsOf(Changed());
   texts[c.key] = c.text;
   const ReadBack back = ReadFrom(texts);
-  EXPECT_EQ(back.Unusable, std::vector<std::string>{std::string(c.key) + " „" + c.text + "“"});
+  EXPECT_EQ(back.Unusable, (std::vector<::quivendel::UnusableValue>{{c.key, c.text}}));
   // Only what the key holds falls back to its start value.
   Texts expected = TextsOf(Changed());
   const Texts start = TextsOf(KeptState{});
@@ -151,20 +151,33 @@ TEST(KeptTexts, MissingKeysGiveTheStartValuesSilently) {
   EXPECT_TRUE(some.Unusable.empty());
 }
 
-// One value, or several, named in one German sentence with where they are
-// and what stays as it is.
-TEST(KeptTexts, TheUnusableValuesAreNamedInOneSentence) {
+// One value, or several, named with where they are, for the start of a
+// sentence.
+TEST(KeptTexts, TheUnusableValuesAreNamedTogether) {
   Texts texts = TextsOf(Changed());
-  EXPECT_EQ(UnusableText(ReadFrom(texts), "In der Registrierung", "die Einträge bleiben"),
-            std::nullopt);
+  EXPECT_EQ(UnusableText(ReadFrom(texts), "In der Registrierung"), std::nullopt);
   texts["Uhr/Grundzahl"] = "abc";
-  EXPECT_EQ(UnusableText(ReadFrom(texts), "In der Einstellungsdatei „q.conf“", "die Datei bleibt"),
-            "In der Einstellungsdatei „q.conf“ ist unbrauchbar: Uhr/Grundzahl „abc“; dafür gelten "
-            "die Vorgaben, und die Datei bleibt in dieser Sitzung unverändert.");
+  EXPECT_EQ(UnusableText(ReadFrom(texts), "In der Einstellungsdatei „q.conf“"),
+            "In der Einstellungsdatei „q.conf“ ist unbrauchbar: Uhr/Grundzahl „abc“");
   texts["Fenster/X"] = "x";
-  EXPECT_EQ(UnusableText(ReadFrom(texts), "In der Registrierung", "die Einträge bleiben"),
-            "In der Registrierung sind unbrauchbar: Uhr/Grundzahl „abc“, Fenster/X „x“; dafür "
-            "gelten die Vorgaben, und die Einträge bleiben in dieser Sitzung unverändert.");
+  EXPECT_EQ(UnusableText(ReadFrom(texts), "In der Registrierung"),
+            "In der Registrierung sind unbrauchbar: Uhr/Grundzahl „abc“, Fenster/X „x“");
+}
+
+// Only the texts that differ from what the store holds are written; a
+// place kept for the first time is written whole.
+TEST(KeptTexts, ChangedTextsAreThoseTheStoreDoesNotHold) {
+  const KeptState before = Changed();
+  EXPECT_TRUE(ChangedTexts(before, before).empty());
+  KeptState after = before;
+  after.Settings.Tagstunden = "23";
+  after.Place->Y = 7;
+  EXPECT_EQ(ChangedTexts(before, after),
+            (std::vector<KeptText>{{"Uhr/StundenTag", "23"}, {"Fenster/Y", "7"}}));
+  KeptState placeless = before;
+  placeless.Place.reset();
+  EXPECT_EQ(ChangedTexts(placeless, before).size(), 4u);
+  EXPECT_TRUE(ChangedTexts(before, placeless).empty()) << "a place is never taken away";
 }
 
 }  // namespace

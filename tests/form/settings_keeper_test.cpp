@@ -1,7 +1,9 @@
-// The keeper both windows keep their settings with, over a store that only
-// records: one delay for a burst of changes, the settings as a picture
-// corrects them, nothing written while the store holds them, the place
-// kept where the window gives none, and what the store says said once.
+// The keeper both windows keep their settings with, over a store in
+// memory: one delay for a burst of changes, only the values that changed
+// written and as a picture corrects them, two keepers over one store
+// keeping each other's changes, the place the window opened at not
+// written, the place kept where the window gives none, and a failure said
+// once with nothing written after it.
 #include "form/settings_keeper.h"
 
 #include <gtest/gtest.h>
@@ -10,27 +12,21 @@
 #include <string>
 #include <vector>
 
+#include "memory_store.h"
+
 namespace quivendel {
 namespace {
 
-class RecordingStore final : public KeptStore {
- public:
-  std::vector<KeptState> Written;
-  std::optional<std::string> Refusal;  // what a write says, when it says anything
-
-  Reading Read() override { return {}; }
-  std::optional<std::string> Write(const KeptState& state) override {
-    Written.push_back(state);
-    return std::exchange(Refusal, std::nullopt);
-  }
-};
-
 const WindowPlace kPlace{10, 20, 940, 560};
 
+KeptStart StartWith(const WindowPlace& place) {
+  return {KeptState{ClockSettings{}, place}, std::nullopt, true};
+}
+
 struct KeeperTest : testing::Test {
-  RecordingStore store;
+  MemoryStore store;
   std::vector<std::string> said;
-  SettingsKeeper keeper{store, KeptState{ClockSettings{}, kPlace},
+  SettingsKeeper keeper{store, StartWith(kPlace),
                         [this](const std::string& line) { said.push_back(line); }};
 };
 
@@ -42,50 +38,115 @@ TEST_F(KeeperTest, ABurstOfChangesAsksForOneDelay) {
   EXPECT_TRUE(keeper.Changed()) << "after the delay a new one";
 }
 
-TEST_F(KeeperTest, WritesTheCorrectedSettingsOnlyWhenTheStoreHoldsOthers) {
+TEST_F(KeeperTest, WritesOnlyTheChangedValuesAsAPictureCorrectsThem) {
   keeper.KeepNow(ClockSettings{}, kPlace);
-  EXPECT_TRUE(store.Written.empty()) << "the store holds them";
+  EXPECT_TRUE(store.Writes.empty()) << "the store holds them";
 
   ClockSettings typed;
   typed.Grundzahl = "250";
   typed.Laenge = "abc";
   keeper.KeepNow(typed, kPlace);
-  ASSERT_EQ(store.Written.size(), 1u);
-  EXPECT_EQ(store.Written[0].Settings.Grundzahl, "200");
-  EXPECT_EQ(store.Written[0].Settings.Laenge, "0");
-  EXPECT_EQ(store.Written[0].Place, kPlace);
+  ASSERT_EQ(store.Writes.size(), 1u);
+  EXPECT_EQ(store.Writes[0],
+            (std::vector<KeptText>{{"Uhr/Grundzahl", "200"}, {"Uhr/Laenge", "0"}}));
 
   // "200" is what was written for "250".
   ClockSettings corrected = typed;
   corrected.Grundzahl = "200";
   keeper.KeepNow(corrected, kPlace);
-  EXPECT_EQ(store.Written.size(), 1u);
+  EXPECT_EQ(store.Writes.size(), 1u);
 }
 
-// Minimised or maximised, the window gives no place: the one kept last stays.
+// Minimised or maximised, the window gives no place: the one kept last
+// stays; a move writes the parts of the place that changed.
 TEST_F(KeeperTest, WithoutAPlaceTheLastKeptOneStays) {
   ClockSettings changed;
   changed.LabelsShown = false;
   keeper.KeepNow(changed, std::nullopt);
-  ASSERT_EQ(store.Written.size(), 1u);
-  EXPECT_EQ(store.Written[0].Place, kPlace);
+  ASSERT_EQ(store.Writes.size(), 1u);
+  EXPECT_EQ(store.Writes[0], (std::vector<KeptText>{{"Uhr/Zeitbezeichnungen", "false"}}));
 
-  const WindowPlace moved{50, 60, 472, 560};
+  const WindowPlace moved{50, 20, 472, 560};
   keeper.KeepNow(changed, moved);
   keeper.KeepNow(changed, std::nullopt);
-  ASSERT_EQ(store.Written.size(), 2u);
-  EXPECT_EQ(store.Written[1].Place, moved);
+  ASSERT_EQ(store.Writes.size(), 2u);
+  EXPECT_EQ(store.Writes[1],
+            (std::vector<KeptText>{{"Fenster/X", "50"}, {"Fenster/Breite", "472"}}));
 }
 
-TEST_F(KeeperTest, WhatTheStoreSaysIsSaid) {
-  store.Refusal = "Die Einstellungen können nicht gespeichert werden";
+// Two clocks started on the same store: the first sets Grundzahl 60, the
+// second Stunden/Tag 24, then the first ends and after it the second.
+TEST(TwoKeepers, KeepEachOthersChanges) {
+  MemoryStore store;
+  const auto quiet = [](const std::string&) {};
+  SettingsKeeper first(store, StartKeeping(store), quiet);
+  SettingsKeeper second(store, StartKeeping(store), quiet);
+  ClockSettings firsts;
+  firsts.Grundzahl = "60";
+  ClockSettings seconds;
+  seconds.Tagstunden = "24";
+  first.KeepNow(firsts, kPlace);
+  second.KeepNow(seconds, WindowPlace{40, 50, 940, 560});
+  first.Finish(firsts, kPlace);
+  second.Finish(seconds, WindowPlace{40, 50, 940, 560});
+  EXPECT_EQ(store.Held.at("Uhr/Grundzahl"), "60");
+  EXPECT_EQ(store.Held.at("Uhr/StundenTag"), "24");
+
+  // The last change of one value wins.
+  SettingsKeeper third(store, StartKeeping(store), quiet);
+  SettingsKeeper fourth(store, StartKeeping(store), quiet);
+  ClockSettings thirds = StartKeeping(store).State.Settings;
+  thirds.Laenge = "-75";
+  ClockSettings fourths = thirds;
+  fourths.Laenge = "10";
+  third.KeepNow(thirds, std::nullopt);
+  fourth.KeepNow(fourths, std::nullopt);
+  third.Finish(thirds, std::nullopt);
+  EXPECT_EQ(store.Held.at("Uhr/Laenge"), "10");
+  EXPECT_EQ(store.Held.at("Uhr/Grundzahl"), "60");
+}
+
+// Where the window opened by the clock's own rules (a cascade step aside,
+// a size made usable) is not the user's change; a move from there is, and
+// so is a move back.
+TEST_F(KeeperTest, ThePlaceTheWindowOpenedAtIsNotWritten) {
+  const WindowPlace aside{40, 50, 940, 560};
+  keeper.Opened(aside);
+  keeper.KeepNow(ClockSettings{}, aside);
+  EXPECT_TRUE(store.Writes.empty());
+
+  const WindowPlace moved{300, 50, 940, 560};
+  keeper.KeepNow(ClockSettings{}, moved);
+  ASSERT_EQ(store.Writes.size(), 1u);
+  EXPECT_EQ(store.Writes[0], (std::vector<KeptText>{{"Fenster/X", "300"}, {"Fenster/Y", "50"}}));
+  keeper.KeepNow(ClockSettings{}, aside);
+  ASSERT_EQ(store.Writes.size(), 2u);
+  EXPECT_EQ(store.Writes[1], (std::vector<KeptText>{{"Fenster/X", "40"}}));
+}
+
+TEST_F(KeeperTest, AFailureIsSaidOnceAndNothingIsWrittenAfterIt) {
+  store.WriteRefusal = "Die Einstellungen können nicht gespeichert werden";
   ClockSettings changed;
   changed.Mode = SecondDialMode::Sternzeit;
   keeper.KeepNow(changed, kPlace);
   EXPECT_EQ(said, std::vector<std::string>{"Die Einstellungen können nicht gespeichert werden"});
   changed.Mode = SecondDialMode::Ortszeit;
   keeper.KeepNow(changed, kPlace);
+  keeper.Finish(changed, kPlace);
   EXPECT_EQ(said.size(), 1u);
+  EXPECT_EQ(store.WritesTried, 1);
+}
+
+// A store the start found unreadable or read-only is not written at all.
+TEST(KeeperAfterAStart, ThatForbidsWritingWritesNothing) {
+  MemoryStore store;
+  store.ReadOnly = "ist schreibgeschützt";
+  SettingsKeeper keeper(store, StartKeeping(store), [](const std::string&) {});
+  ClockSettings changed;
+  changed.SecondDialShown = false;
+  keeper.KeepNow(changed, kPlace);
+  keeper.Finish(changed, kPlace);
+  EXPECT_EQ(store.WritesTried, 0);
 }
 
 // When the program ends the state is kept at once, and no delay after.
@@ -94,8 +155,8 @@ TEST_F(KeeperTest, TheEndKeepsAtOnceAndAsksNoMore) {
   changed.CounterClockwise = false;
   EXPECT_TRUE(keeper.Changed());
   keeper.Finish(changed, kPlace);
-  ASSERT_EQ(store.Written.size(), 1u);
-  EXPECT_FALSE(store.Written[0].Settings.CounterClockwise);
+  ASSERT_EQ(store.Writes.size(), 1u);
+  EXPECT_EQ(store.Writes[0], (std::vector<KeptText>{{"Uhr/MathematischeRichtung", "false"}}));
   EXPECT_FALSE(keeper.Changed());
 }
 

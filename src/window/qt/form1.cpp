@@ -291,6 +291,7 @@ void TForm1::PlaceOnScreen() {
            placed.Height - frame.top() - frame.bottom());
   }
   move(placed.X, placed.Y);
+  emit Opened();
 }
 
 // Placed before the platform's window is made: until then a move places

@@ -78,6 +78,8 @@ class TForm1 final : public QMainWindow, private FormPlatform {
   void SettingsChanged();
   // Something the user must know, in one German line.
   void ProblemFound(const std::string& line);
+  // The window was put at the place it opens at (Place()).
+  void Opened();
 
  protected:
   bool event(QEvent* event) override;

@@ -9,6 +9,7 @@ KeeperTimer::KeeperTimer(TForm1& form, SettingsKeeper& keeper) : form_(form), ke
   connect(&form_, &TForm1::SettingsChanged, this, [this] {
     if (keeper_.Changed()) delay_.start();
   });
+  connect(&form_, &TForm1::Opened, this, [this] { keeper_.Opened(form_.Place()); });
 }
 
 void KeeperTimer::Finish() {

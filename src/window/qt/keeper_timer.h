@@ -1,5 +1,6 @@
 // The keeper's delay on Qt: the window's changes start it, and at its end,
-// or when the program ends, the keeper keeps what the window shows.
+// or when the program ends, the keeper keeps what the window shows; where
+// the window opened the keeper is told.
 #pragma once
 
 #include <QObject>

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "form/kept_start.h"
 #include "form/settings_keeper.h"
 #include "picture/qt/prepared_font.h"
 #include "time/extended_precision.h"
@@ -71,13 +72,13 @@ int main(int argc, char* argv[]) {
   if (QFile::exists(icon)) QApplication::setWindowIcon(quivendel::WindowIcon(icon));
   if (!quivendel::DrawsPictureTexts()) Say(std::string(quivendel::kNoPictureFontText) + ".");
   quivendel::SettingsStore store(quivendel::SettingsStore::UserFile());
-  const quivendel::SettingsStore::Reading kept = store.Read();
+  const quivendel::KeptStart kept = quivendel::StartKeeping(store);
   if (kept.Problem) Say(*kept.Problem);
   quivendel::TForm1 Form1;
   QObject::connect(&Form1, &quivendel::TForm1::ProblemFound, Say);
   Form1.ShowSettings(kept.State.Settings);
   if (kept.State.Place) Form1.RestorePlace(*kept.State.Place);
-  quivendel::SettingsKeeper keeper(store, kept.State, Say);
+  quivendel::SettingsKeeper keeper(store, kept, Say);
   quivendel::KeeperTimer keeping(Form1, keeper);
 #ifdef QUIVENDEL_FRAME_COUNTER
   const quivendel::FrameCounter counter(*Form1.findChild<QWidget*>(QStringLiteral("PaintBox1")));

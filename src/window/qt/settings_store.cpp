@@ -80,30 +80,41 @@ bool LeadsInACircle(const QString& path) {
   return ::stat(QFile::encodeName(path).constData(), &status) != 0 && errno == ELOOP;
 }
 
-// What is wrong with the file as it lies on the disk; none when it is fine
-// to read or is not there.
-std::optional<std::string> FileProblem(const QString& path) {
+// What the file is, as it lies on the disk: nothing when it is not there,
+// or fine to read; its texts are QSettings'.
+KeptStore::Found Inspect(const QString& path) {
+  KeptStore::Found found;
+  if (LeadsInACircle(path)) {
+    found.Unreadable = "kann nicht gelesen werden (symbolischer Verweis im Kreis)";
+    return found;
+  }
   const QFileInfo info(path);
-  if (LeadsInACircle(path))
-    return std::string("kann nicht gelesen werden (symbolischer Verweis im Kreis)");
-  if (!info.exists()) return std::nullopt;
-  if (!info.isFile()) return "kann nicht gelesen werden (keine gewöhnliche Datei)";
-  if (info.size() > kMaxFileBytes) {
-    return "ist mit " + std::to_string(info.size()) +
-           " Bytes zu groß für eine Einstellungsdatei (höchstens " + std::to_string(kMaxFileBytes) +
-           ")";
+  if (!info.exists()) return found;
+  if (!info.isFile()) {
+    found.Unreadable = "kann nicht gelesen werden (keine gewöhnliche Datei)";
+    return found;
   }
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return "kann nicht gelesen werden (" + OpenFailure(info) + ")";
-  const QByteArray bytes = file.read(kMaxFileBytes + 1);
-  if (file.error() != QFileDevice::NoError)
-    return std::string("kann nicht gelesen werden (Lesefehler)");
-  if (bytes.size() > kMaxFileBytes) return std::string("ist zu groß für eine Einstellungsdatei");
-  if (const int line = FirstStrangeLine(bytes)) {
-    return "ist beschädigt (Zeile " + std::to_string(line) + " ist keine Einstellung)";
+  if (!file.open(QIODevice::ReadOnly)) {
+    found.Unreadable = "kann nicht gelesen werden (" + OpenFailure(info) + ")";
+    return found;
   }
-  return std::nullopt;
+  if (!info.isWritable()) found.ReadOnly = "ist schreibgeschützt";
+  if (info.size() > kMaxFileBytes) {
+    found.Damage = "ist mit " + std::to_string(info.size()) +
+                   " Bytes zu groß für eine Einstellungsdatei (höchstens " +
+                   std::to_string(kMaxFileBytes) + ")";
+    return found;
+  }
+  const QByteArray bytes = file.read(kMaxFileBytes + 1);
+  if (file.error() != QFileDevice::NoError) {
+    found.Unreadable = "kann nicht gelesen werden (Lesefehler)";
+  } else if (bytes.size() > kMaxFileBytes) {
+    found.Damage = "ist zu groß für eine Einstellungsdatei";
+  } else if (const int line = FirstStrangeLine(bytes)) {
+    found.Damage = "ist beschädigt (Zeile " + std::to_string(line) + " ist keine Einstellung)";
+  }
+  return found;
 }
 
 // Qt's own complaints while it reads the file, which then is not what the
@@ -122,9 +133,13 @@ class QtComplaints {
   QtMessageHandler previous_;
 };
 
+QString KeyName(std::string_view key) {
+  return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+}
+
 // The text QSettings holds under a key; a list such as "1, 2" as it was written.
 std::optional<std::string> TextOf(const QSettings& settings, std::string_view key) {
-  const QString name = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+  const QString name = KeyName(key);
   if (!settings.contains(name)) return std::nullopt;
   const QVariant value = settings.value(name);
   if (value.typeId() == QMetaType::QStringList) {
@@ -132,9 +147,6 @@ std::optional<std::string> TextOf(const QSettings& settings, std::string_view ke
   }
   return value.toString().toStdString();
 }
-
-constexpr const char* kUnchanged =
-    "; es gelten die Vorgaben, und die Datei bleibt in dieser Sitzung unverändert.";
 
 }  // namespace
 
@@ -145,63 +157,79 @@ QString SettingsStore::UserFile() {
 
 SettingsStore::SettingsStore(QString path) : path_(std::move(path)) {}
 
-KeptStore::Reading SettingsStore::Read() {
-  Reading reading;
-  if (const std::optional<std::string> problem = FileProblem(path_)) {
-    mayWrite_ = false;
-    reading.Problem = "Die Einstellungsdatei " + Quoted(path_) + " " + *problem + kUnchanged;
-    return reading;
-  }
-  const QtComplaints complaints;
-  const QSettings settings(path_, QSettings::NativeFormat);
-  ReadBack back =
-      ReadKeptTexts([&settings](std::string_view key) { return TextOf(settings, key); });
-  if (settings.status() != QSettings::NoError || complaints.Count() > 0) {
-    mayWrite_ = false;
-    reading.Problem = "Die Einstellungsdatei " + Quoted(path_) + " ist beschädigt" + kUnchanged;
-    return reading;
-  }
-  reading.State = back.State;
-  reading.Problem =
-      UnusableText(back, "In der Einstellungsdatei " + Quoted(path_), "die Datei bleibt");
-  if (reading.Problem) {
-    mayWrite_ = false;
-  } else if (QFileInfo::exists(path_) && !QFileInfo(path_).isWritable()) {
-    mayWrite_ = false;
-    reading.Problem = "Die Einstellungsdatei " + Quoted(path_) +
-                      " ist schreibgeschützt; Änderungen werden in dieser Sitzung nicht "
-                      "gespeichert.";
-  }
-  return reading;
+KeptStore::Naming SettingsStore::Names() const {
+  return {"Die Einstellungsdatei " + Quoted(path_), "In der Einstellungsdatei " + Quoted(path_),
+          "die Datei bleibt"};
 }
 
-std::optional<std::string> SettingsStore::Write(const KeptState& state) {
-  if (!mayWrite_) return std::nullopt;
-  if (const std::optional<std::string> problem = FileProblem(path_)) return Refuse(*problem);
-  DropByteOrderMark(path_);
+KeptStore::Found SettingsStore::Look() {
+  Found found = Inspect(path_);
+  if (found.Unreadable || found.Damage || !QFileInfo::exists(path_)) return found;
   const QtComplaints complaints;
-  QSettings settings(path_, QSettings::NativeFormat);
+  const QSettings settings(path_, QSettings::NativeFormat);
+  for (const std::string& key : KeptKeys()) {
+    if (std::optional<std::string> text = TextOf(settings, key)) found.Texts[key] = *text;
+  }
   if (settings.status() != QSettings::NoError || complaints.Count() > 0) {
-    return Refuse("ist beschädigt");
+    found.Texts.clear();
+    found.Damage = "ist beschädigt";
   }
-  for (const KeptText& kept : KeptTexts(state)) {
-    settings.setValue(QString::fromStdString(kept.Key), QString::fromStdString(kept.Text));
-  }
-  settings.sync();
-  if (settings.status() != QSettings::NoError) {
-    mayWrite_ = false;
-    return "Die Einstellungen können nicht in " + Quoted(path_) +
-           " gespeichert werden; Änderungen werden in dieser Sitzung nicht mehr gespeichert.";
+  return found;
+}
+
+// Beside the file, under the first name no file or link has; QFile::copy
+// writes a file of its own and gives it that name only while none has it.
+std::optional<std::string> SettingsStore::SetAside() {
+  const std::string first = path_.toStdString() + ".unbrauchbar";
+  for (int number = 1; number <= kMostSetAside; ++number) {
+    const QString copy = QString::fromStdString(SetAsideName(first, number));
+    const QFileInfo there(copy);
+    if (there.exists() || there.isSymLink()) continue;
+    if (QFile::copy(path_, copy)) return Quoted(copy);
+    if (!QFileInfo(copy).exists()) return std::nullopt;
   }
   return std::nullopt;
 }
 
-// Another program changed the file since the start into one the clock
-// does not understand: it is left alone.
-std::optional<std::string> SettingsStore::Refuse(const std::string& why) {
-  mayWrite_ = false;
-  return "Die Einstellungsdatei " + Quoted(path_) + " " + why +
-         " und bleibt unverändert; Änderungen werden in dieser Sitzung nicht gespeichert.";
+bool SettingsStore::Clear() {
+  QFile file(path_);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+bool SettingsStore::Remove(std::span<const std::string> keys) {
+  if (keys.empty()) return true;
+  DropByteOrderMark(path_);
+  QSettings settings(path_, QSettings::NativeFormat);
+  for (const std::string& key : keys) settings.remove(KeyName(key));
+  settings.sync();
+  return settings.status() == QSettings::NoError;
+}
+
+// Another program may have changed the file since the start into one the
+// clock does not understand: it is left alone then.
+std::optional<std::string> SettingsStore::Write(std::span<const KeptText> texts) {
+  if (texts.empty()) return std::nullopt;
+  const std::string unchanged =
+      " und bleibt unverändert; Änderungen werden in dieser Sitzung nicht gespeichert.";
+  const Found now = Inspect(path_);
+  if (now.Unreadable)
+    return "Die Einstellungsdatei " + Quoted(path_) + " " + *now.Unreadable + unchanged;
+  if (now.Damage) return "Die Einstellungsdatei " + Quoted(path_) + " " + *now.Damage + unchanged;
+  DropByteOrderMark(path_);
+  const QtComplaints complaints;
+  QSettings settings(path_, QSettings::NativeFormat);
+  if (settings.status() != QSettings::NoError || complaints.Count() > 0) {
+    return "Die Einstellungsdatei " + Quoted(path_) + " ist beschädigt" + unchanged;
+  }
+  for (const KeptText& kept : texts) {
+    settings.setValue(KeyName(kept.Key), QString::fromStdString(kept.Text));
+  }
+  settings.sync();
+  if (settings.status() != QSettings::NoError) {
+    return "Die Einstellungen können nicht in " + Quoted(path_) +
+           " gespeichert werden; Änderungen werden in dieser Sitzung nicht mehr gespeichert.";
+  }
+  return std::nullopt;
 }
 
 }  // namespace quivendel

@@ -1,14 +1,17 @@
 // The settings file, in QSettings' native format for the organisation and
 // application "Quivendel": ~/.config/Quivendel/Quivendel.conf on Linux.
-// It is read once at start and written whenever the window's keeper asks.
-// A file that cannot be read, is larger than any settings file, is not
-// such a file or holds a value that does not pass is left exactly as it is
-// for the rest of the run: the program starts with the start values for
-// what it could not use, and says so in one German line.
+// The form reads it once at start and writes whenever the window's keeper
+// asks, each value through QSettings, which merges it into the file under
+// its lock. A file that cannot be read, is not such a file or is a link
+// that leads round in a circle is reported as unreadable; one larger than
+// any settings file, or that QSettings' format cannot hold, as damaged. A
+// copy set aside stands beside it as Quivendel.conf.unbrauchbar (then -2,
+// -3, …).
 #pragma once
 
 #include <QString>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "form/kept_store.h"
@@ -22,16 +25,17 @@ class SettingsStore final : public KeptStore {
 
   explicit SettingsStore(QString path);
 
-  Reading Read() override;
-  std::optional<std::string> Write(const KeptState& state) override;
+  Naming Names() const override;
+  Found Look() override;
+  std::optional<std::string> SetAside() override;
+  bool Clear() override;
+  bool Remove(std::span<const std::string> keys) override;
+  std::optional<std::string> Write(std::span<const KeptText> texts) override;
 
   const QString& Path() const { return path_; }
 
  private:
-  std::optional<std::string> Refuse(const std::string& why);
-
   QString path_;
-  bool mayWrite_ = true;
 };
 
 }  // namespace quivendel

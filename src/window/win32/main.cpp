@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "form/form_layout.h"
+#include "form/kept_start.h"
 #include "form/window_command_line.h"
 #include "picture/gdi/wide_text.h"
 #include "time/extended_precision.h"
@@ -98,7 +99,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
   InitCommonControlsEx(&controls);
   quivendel::RegistryStore store;
-  const quivendel::KeptStore::Reading kept = store.Read();
+  const quivendel::KeptStart kept = quivendel::StartKeeping(store);
   quivendel::MainWindow Form1(store, kept);
   if (!Form1.Create(show)) return 1;
   const MillisecondTimers timers;

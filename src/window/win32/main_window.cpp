@@ -102,11 +102,11 @@ HMENU MakePopup(const MenuDesign& design) {
 
 }  // namespace
 
-MainWindow::MainWindow(KeptStore& store, const KeptStore::Reading& kept)
+MainWindow::MainWindow(KeptStore& store, const KeptStart& kept)
     : keptPlace_(kept.State.Place),
       keptSettings_(kept.State.Settings),
       readProblem_(kept.Problem),
-      keeper_(store, kept.State, [this](const std::string& line) { Say(line); }),
+      keeper_(store, kept, [this](const std::string& line) { Say(line); }),
       form_(*this, std::make_shared<SystemClock>(), metrics_),
       start_(std::chrono::steady_clock::now()) {}
 
@@ -349,7 +349,7 @@ HWND MainWindow::FocusToRestore() const {
 
 // The frame, wholly on the work area of the monitor that holds the kept
 // title bar, or in the middle of the primary monitor's; made smaller where
-// the area is.
+// the area is. The keeper learns where.
 void MainWindow::PlaceOnScreen() {
   RECT frame{};
   GetWindowRect(controls_.Form, &frame);
@@ -362,6 +362,7 @@ void MainWindow::PlaceOnScreen() {
   const Box placed = OpeningFrame(WorkAreas(), PrimaryWorkArea(), size.cx, size.cy, corner);
   SetWindowPos(controls_.Form, nullptr, placed.X, placed.Y, placed.Width, placed.Height,
                SWP_NOZORDER | SWP_NOACTIVATE);
+  if (const std::optional<WindowPlace> place = ShownPlace()) keeper_.Opened(*place);
 }
 
 void MainWindow::OnCommand(UINT id, UINT code) {

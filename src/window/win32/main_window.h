@@ -27,6 +27,7 @@
 
 #include "form/clock_form.h"
 #include "form/form_layout.h"
+#include "form/kept_start.h"
 #include "form/kept_store.h"
 #include "form/settings_keeper.h"
 #include "picture/gdi/gdi_text_metrics.h"
@@ -39,8 +40,9 @@ namespace quivendel {
 
 class MainWindow final : private FormPlatform {
  public:
-  // The store outlives the window; `kept` is what it read.
-  MainWindow(KeptStore& store, const KeptStore::Reading& kept);
+  // The store outlives the window; `kept` is what the clock starts with
+  // from it.
+  MainWindow(KeptStore& store, const KeptStart& kept);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;

@@ -1,7 +1,7 @@
 // The window's settings kept in a file while it runs, the keeper's delay on
 // Qt's timer: written a short while after they change, once for a burst of
-// changes, never for pictures alone, at once when the program ends, and a
-// failure said once.
+// changes, never for pictures alone nor for the place the window opened
+// at, at once when the program ends, and a failure said once.
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "form/kept_start.h"
 #include "form/settings_keeper.h"
 #include "form1_probe.h"
 #include "time/utc_clock.h"
@@ -38,25 +39,24 @@ class SettingsKeeperTest : public QObject {
   void Start(const QString& path) {
     path_ = path;
     store_ = std::make_unique<SettingsStore>(path_);
-    const SettingsStore::Reading kept = store_->Read();
+    const KeptStart kept = StartKeeping(*store_);
     // 15 January 2024, 12:00 in Central European Time.
     form_ = std::make_unique<TForm1>(std::make_shared<FixedClock>(
         std::chrono::sys_days{std::chrono::year{2024} / std::chrono::January / 15} +
         std::chrono::hours{11}));
     keeper_ = std::make_unique<SettingsKeeper>(
-        *store_, kept.State, [this](const std::string& line) { said_.push_back(line); });
+        *store_, kept, [this](const std::string& line) { said_.push_back(line); });
     keeping_ = std::make_unique<KeeperTimer>(*form_, *keeper_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   }
 
-  // The window is placed once it is shown; that is written, and then the
-  // file is taken away.
+  // The window is placed once it is shown; where it opened is the clock's
+  // doing, not the user's, and nothing is written for it.
   void StartAndSettle() {
     Start(folder_->filePath(QStringLiteral("Quivendel/Quivendel.conf")));
-    QTRY_VERIFY(QFile::exists(path_));
     QTest::qWait(2 * int(SettingsKeeper::kDelay.count()));
-    QVERIFY(QFile::remove(path_));
+    QVERIFY(!QFile::exists(path_));
   }
 
   QString Kept(const char* key) const {
@@ -84,6 +84,16 @@ class SettingsKeeperTest : public QObject {
     QVERIFY(!QFile::exists(path_));
   }
 
+  // The user moves the window: its place is written.
+  void aMoveIsWritten() {
+    StartAndSettle();
+    form_->move(form_->x() + 50, form_->y() + 40);
+    QTRY_VERIFY(QFile::exists(path_));
+    QTRY_COMPARE(Kept("Fenster/X"), QString::number(form_->Place().X));
+    QCOMPARE(Kept("Fenster/Y"), QString::number(form_->Place().Y));
+    QCOMPARE(Kept("Fenster/Breite"), QString::number(form_->width()));
+  }
+
   // Three changes in a row: nothing at once, then all of them together.
   void aBurstOfChangesIsWrittenOnceAfterAShortWhile() {
     StartAndSettle();
@@ -95,7 +105,7 @@ class SettingsKeeperTest : public QObject {
     QCOMPARE(Kept("Uhr/Zeitbezeichnungen"), QStringLiteral("false"));
     QCOMPARE(Kept("Uhr/Anzeige"), QStringLiteral("sternzeit"));
     QCOMPARE(Kept("Uhr/Laenge"), QStringLiteral("-75"));
-    QCOMPARE(Kept("Fenster/Breite"), QString::number(form_->width()));
+    QVERIFY2(Kept("Uhr/Grundzahl").isEmpty(), "only what changed is written");
   }
 
   // When the program ends, the last change is written without waiting.
@@ -112,6 +122,7 @@ class SettingsKeeperTest : public QObject {
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     Start(folder_->filePath(QStringLiteral("Quivendel/Quivendel.conf")));
+    Part<QAction>(*form_, "Zeitbezeichnungen1")->trigger();
     QTRY_COMPARE(said_.size(), std::size_t{1});
     Part<QAction>(*form_, "Zeitbezeichnungen1")->trigger();
     keeping_->Finish();

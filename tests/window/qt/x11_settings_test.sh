@@ -2,12 +2,15 @@
 # The real program under an X server of its own, as a user meets it: typing
 # into the fields key by key (xdotool at 5 ms and 200 ms a key), the
 # keyboard's focus at the start, in an emptied field and by Tab, starting it
-# again with every setting kept, starting it on a settings file that is
-# damaged, truncated, binary, unreadable, read-only, huge or holds an
-# unusable value, and pasting beside programs that hold the clipboard and
-# never answer (an xclip stopped with SIGSTOP, a clipboard manager that
-# reads nothing). Fields are read back through the clipboard (Strg+A,
-# Strg+C), the dials through the picture that Strg+C copies.
+# again with every setting kept, two clocks at once that keep each other's
+# changes, starting it on a settings file that is damaged, truncated,
+# binary, huge, holds an unusable or out-of-range value, is unreadable,
+# read-only, a folder or a pipe (for each the line it says, what the file
+# holds afterwards and what the copy set aside beside it holds), and
+# pasting beside programs that hold the clipboard and never answer (an
+# xclip stopped with SIGSTOP, a clipboard manager that reads nothing).
+# Fields are read back through the clipboard (Strg+A, Strg+C), the dials
+# through the picture that Strg+C copies.
 #
 # Usage: x11_settings_test.sh QUIVENDEL QUIVENDEL_RENDER ARTIFACTS_DIR CLIPBOARD_MANAGER
 # The unreadable and read-only files are tried by a user whom the file's
@@ -52,7 +55,7 @@ clipboard() {
 
 # start_clock HOME [USER]: the program with its settings under HOME/config,
 # as USER if given (root only, with the copy in $work/bin); its standard
-# error goes to HOME/err.log.
+# error goes to HOME/$clock_log.log (err.log unless clock_log says other).
 start_clock() {
   home=$1
   local user=${2:-} clock=$program
@@ -65,7 +68,7 @@ start_clock() {
     chown "$user" "$home" "$home/runtime" "$home/cache"
     run=(setpriv --reuid="$user" --regid=nogroup --clear-groups "${run[@]}")
   fi
-  "${run[@]}" >"$home/out.log" 2>"$home/err.log" &
+  "${run[@]}" >"$home/out.log" 2>"$home/${clock_log:-err}.log" &
   program_pid=$!
   pids+=("$program_pid")
   wait_for "the window" find_window
@@ -75,7 +78,7 @@ start_clock() {
 }
 
 find_window() {
-  xdotool search --onlyvisible --pid "$program_pid" --name '^Quivendel$' | head -n1 | grep .
+  xdotool search --all --onlyvisible --pid "$program_pid" --name '^Quivendel$' | head -n1 | grep .
 }
 
 geometry() {
@@ -282,9 +285,11 @@ keyboard() {
   xdotool type 30
   sleep 2
   end_clock
-  for line in Grundzahl=7 StundenTag=30 Laenge=13; do
+  for line in Grundzahl=7 StundenTag=30; do
     expect_kept "$line" "$conf"
   done
+  # geogr.Länge did not change, so it is not written at all.
+  ! grep -q '^Laenge=' "$conf" || fail "geogr.Länge changed: $(grep '^Laenge=' "$conf")"
   echo "ok: with one dial Tab stays within the window: 7 into Grundzahl, 30 into Stunden/Tag"
 }
 
@@ -343,6 +348,47 @@ kept_settings() {
 
 kept_settings
 keyboard
+
+# --- two clocks at once ----------------------------------------------------
+
+# The first clock sets Grundzahl 60, the second, started beside it, Stunden/Tag
+# 24; the first ends, then the second: both changes are kept.
+two_clocks() {
+  local home=$work/two conf first_window first_pid
+  conf=$(conf_of "$home")
+  start_clock "$home"
+  first_window=$window first_pid=$program_pid
+  clock_log=err-second start_clock "$home"
+  screenshot two-clocks
+  local second_window=$window second_pid=$program_pid
+  window=$first_window program_pid=$first_pid
+  xdotool windowraise "$window"
+  type_into "$grundzahl" 5 60
+  sleep 1.5 # past the keeper's delay
+  expect_kept Grundzahl=60 "$conf"
+  window=$second_window program_pid=$second_pid
+  xdotool windowraise "$window"
+  type_into "$tagstunden" 5 24
+  sleep 1.5
+  expect_kept StundenTag=24 "$conf"
+  window=$first_window program_pid=$first_pid
+  end_clock
+  window=$second_window program_pid=$second_pid
+  end_clock
+  expect_kept Grundzahl=60 "$conf"
+  expect_kept StundenTag=24 "$conf"
+  ! grep -q '^[XY]=' "$conf" || fail "the places the clocks opened at were kept: $(cat "$conf")"
+  [ ! -s "$home/err.log" ] && [ ! -s "$home/err-second.log" ] ||
+    fail "the clocks said: $(cat "$home"/err*.log)"
+  start_clock "$home"
+  expect_field "$grundzahl" 60 "Grundzahl after two clocks"
+  expect_field "$tagstunden" 24 "Stunden/Tag after two clocks"
+  end_clock
+  echo "ok: two clocks keep each other's changes"
+}
+
+two_clocks
+
 # --- settings files the program cannot use -----------------------------------
 
 good_file() {
@@ -357,25 +403,54 @@ file_read_only() { good_file; }
 # 20 MB; `yes` ends by the broken pipe.
 file_huge() { yes Kommentar="$(printf 'a%.0s' $(seq 70))" | head -c 20000000 || true; }
 file_unusable() { printf '[Uhr]\nAnzeige=utc\nGrundzahl=sechzig\n'; }
+file_out_of_range() { printf '[Fenster]\nBreite=700\nHoehe=400\nX=10\nY=20\n\n[Uhr]\nGrundzahl=250\n'; }
 
-# bad_file NAME MODE WHO SHOWN PHRASE: the file that file_NAME writes, with
-# permissions MODE, and the program started by WHO (caller: the test's own
-# user; bound: a user whom MODE binds, see bound_user): it says
-# PHRASE in its one line on standard error, shows what SHOWN says (start: the
-# start values; file: good_file's, which a read-only file still gives) and
-# leaves the file as it was, also after a change.
+# What a file set aside holds once the run has turned "Zeitbezeichnungen"
+# off: the start values for what was unusable, and that change.
+after_damaged='[Uhr]
+Zeitbezeichnungen=false'
+after_truncated=$after_damaged after_binary=$after_damaged after_huge=$after_damaged
+after_unusable='[Uhr]
+Anzeige=weltzeit
+Grundzahl=100
+Zeitbezeichnungen=false'
+after_out_of_range='[Fenster]
+Breite=700
+Hoehe=400
+X=10
+Y=20
+
+[Uhr]
+Grundzahl=100
+Zeitbezeichnungen=false'
+
+# bad_file NAME MODE WHO SHOWN PHRASE OUTCOME: the file that file_NAME
+# writes with permissions MODE (a folder or a pipe for those names), and
+# the program started by WHO (caller: the test's own user; bound: a user
+# whom MODE binds, see bound_user). It says PHRASE in its one line on
+# standard error and shows what SHOWN says (start: the start values; file:
+# good_file's; placed: 700 wide with the start values). Then a change, and
+# the end: with OUTCOME kept, the file is as it was and no copy is made;
+# with AFTER, the line names the copy, which holds the file as it was, the
+# file holds what after_NAME says, and the next start says nothing.
 bad_file() {
-  local name=$1 mode=$2 who=$3 shown=$4 phrase=$5 user=""
+  local name=$1 mode=$2 who=$3 shown=$4 phrase=$5 outcome=$6 user=""
   [ "$who" = caller ] || user=$bound_user
   local want_grundzahl=100 want_label=MWZ want_width=$start_width
   [ "$shown" = file ] && want_grundzahl=60 want_label=MSZ want_width=700
-  local home=$work/bad-$name conf
+  [ "$shown" = placed ] && want_width=700
+  local home=$work/bad-$name conf before
   conf=$(conf_of "$home")
   mkdir -p "$(dirname "$conf")"
-  "file_$name" >"$conf"
-  local before
-  before=$(sha256sum <"$conf")
-  chmod "$mode" "$conf"
+  case $name in
+    folder) mkdir "$conf" && before=folder ;;
+    pipe) mkfifo "$conf" && before=pipe ;;
+    *)
+      "file_$name" >"$conf"
+      before=$(sha256sum <"$conf")
+      chmod "$mode" "$conf"
+      ;;
+  esac
   # The folder is the user's to write in: only the file is protected.
   [ -z "$user" ] || chown "$user" "$(dirname "$conf")"
   start_clock "$home" "$user"
@@ -392,22 +467,53 @@ bad_file() {
   menu_item i b  # a change, which the program would write
   sleep 1
   end_clock
-  local mode_after
-  mode_after=$(stat -c %03a "$conf")
-  [ "$mode_after" = "$mode" ] || fail "$name: the settings file's mode is $mode_after, not $mode"
-  chmod u+r "$conf"  # for the test's own reading, when its owner may not read it
-  [ "$(sha256sum <"$conf")" = "$before" ] || fail "$name: the settings file was changed"
   [ "$(wc -l <"$home/err.log")" = 1 ] || fail "$name: more lines: $(cat "$home/err.log")"
-  echo "ok: $name settings file: $(cat "$home/err.log")"
+  local copies
+  copies=$(cd "$(dirname "$conf")" && ls -A | grep -v -x -e Quivendel.conf -e Quivendel.conf.lock || true)
+  case $outcome in
+    kept)
+      [ -z "$copies" ] || fail "$name: copies made: $copies"
+      case $before in
+        folder) [ -d "$conf" ] || fail "$name: the folder is gone" ;;
+        pipe) [ -p "$conf" ] || fail "$name: the pipe is gone" ;;
+        *)
+          local mode_after
+          mode_after=$(stat -c %03a "$conf")
+          [ "$mode_after" = "$mode" ] || fail "$name: the settings file's mode is $mode_after, not $mode"
+          chmod u+r "$conf" # for the test's own reading, when its owner may not read it
+          [ "$(sha256sum <"$conf")" = "$before" ] || fail "$name: the settings file was changed"
+          ;;
+      esac
+      echo "ok: $name settings file, left as it was: $(cat "$home/err.log")"
+      ;;
+    after)
+      [ "$copies" = Quivendel.conf.unbrauchbar ] || fail "$name: the copies are '$copies'"
+      grep -qF "Der alte Inhalt ist in „$conf.unbrauchbar“ aufbewahrt." "$home/err.log" ||
+        fail "$name: the copy is not named: $(cat "$home/err.log")"
+      [ "$(sha256sum <"$conf.unbrauchbar")" = "$before" ] ||
+        fail "$name: the copy does not hold the file as it was"
+      local after_var=after_$name
+      [ "$(cat "$conf")" = "${!after_var}" ] ||
+        fail "$name: the file holds"$'\n'"$(cat "$conf")"$'\n'"expected"$'\n'"${!after_var}"
+      mv "$home/err.log" "$home/first.log"
+      start_clock "$home" "$user"
+      end_clock
+      [ ! -s "$home/err.log" ] || fail "$name: the next start said: $(cat "$home/err.log")"
+      echo "ok: $name settings file, set aside and replaced: $(cat "$home/first.log")"
+      ;;
+  esac
 }
 
-bad_file damaged 644 caller start "beschädigt"
-bad_file truncated 644 caller start "beschädigt"
-bad_file binary 644 caller start "beschädigt"
-bad_file unreadable 000 bound start "kann nicht gelesen werden (Zugriff verweigert)"
-bad_file read_only 444 bound file "schreibgeschützt"
-bad_file huge 644 caller start "zu groß"
-bad_file unusable 644 caller start "sind unbrauchbar: Uhr/Grundzahl „sechzig“, Uhr/Anzeige „utc“"
+bad_file damaged 644 caller start "beschädigt (Zeile 1 ist keine Einstellung)" after
+bad_file truncated 644 caller start "beschädigt (Zeile 9 ist keine Einstellung)" after
+bad_file binary 644 caller start "beschädigt" after
+bad_file huge 644 caller start "zu groß" after
+bad_file unusable 644 caller start "sind unbrauchbar: Uhr/Grundzahl „sechzig“, Uhr/Anzeige „utc“" after
+bad_file out_of_range 644 caller placed "ist unbrauchbar: Uhr/Grundzahl „250“" after
+bad_file unreadable 000 bound start "kann nicht gelesen werden (Zugriff verweigert)" kept
+bad_file read_only 444 bound file "schreibgeschützt" kept
+bad_file folder - caller start "kann nicht gelesen werden (keine gewöhnliche Datei)" kept
+bad_file pipe - caller start "kann nicht gelesen werden (keine gewöhnliche Datei)" kept
 
 # --- pasting beside owners of the clipboard ----------------------------------
 # Qt's own paste stood still for 15 s beside an owner that never answers,

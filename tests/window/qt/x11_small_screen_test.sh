@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program on a 640 x 480 screen under a window manager (openbox):
 # the window, larger than the screen at its design size, opens at the top
-# left with its title bar, menu and panel on the screen; a kept place with
+# left with its title bar, menu and panel on the screen, and nothing is kept
+# for the place it opened at; a kept place with
 # the title bar off every screen is not used, and one that is partly off the
 # screen is moved onto it.
 #
@@ -115,7 +116,7 @@ unmapped_window_exists() {
 }
 
 find_window() {
-  xdotool search --onlyvisible --pid "$program_pid" --name '^Quivendel$' | head -n1 | grep .
+  xdotool search --all --onlyvisible --pid "$program_pid" --name '^Quivendel$' | head -n1 | grep .
 }
 
 framed() { xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '='; }
@@ -174,8 +175,11 @@ expect_on_screen design
 ((frame_left == 0 && frame_top == 0)) || fail "not at the top left: $frame_left,$frame_top"
 ((frame_right == screen_width && frame_bottom == screen_height)) ||
   fail "the frame does not fill the small screen: it ends at $frame_right,$frame_bottom"
+sleep 1  # past the keeper's delay
+[ ! -e "$work/design/config/Quivendel/Quivendel.conf" ] ||
+  fail "the place the window opened at was kept: $(cat "$work/design/config/Quivendel/Quivendel.conf")"
 echo "ok: the design's window fills the $screen_width x $screen_height screen from the top left," \
-  "title bar $top pixels, window $width x $height"
+  "title bar $top pixels, window $width x $height; nothing kept for it"
 stop_clock
 
 start_clock off-every-screen '[Fenster]\nX=-3000\nY=-3000\nBreite=300\nHoehe=200\n'

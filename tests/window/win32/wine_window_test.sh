@@ -13,8 +13,9 @@
 # canvas's picture of one instant, and that instant's bitmap as PNG and as
 # CF_DIBV5 (with CF_DIB and CF_BITMAP made of it), of the same pixels;
 # "Ende" ends the program with status 0, and the registry keeps the
-# settings: the next run starts where the window was left, as it was set,
-# and names a kept value that does not pass.
+# settings it changed: the next run starts where the window was left, as
+# it was set, and names a kept value that does not pass, which it copies
+# aside and replaces.
 #
 # A clipboard another program holds: the message box, the old content kept.
 # --help, --version and an unknown option answer in a message box with no
@@ -471,13 +472,14 @@ kept_values || fail "nothing kept in the registry"
 kept() { grep -qE "^\s*$1\s+REG_SZ\s+$2\s*$" "$artifacts/registry.txt" || fail "registry: $1 is not $2"; }
 kept Grundzahl 60
 kept StundenTag 24
-kept Laenge 13
 kept ZweiteUhr false
-kept Anzeige weltzeit
+# Only what changed is written: geogr.Länge, which Tab never reached, is not.
+! grep -q Laenge "$artifacts/registry.txt" || fail "registry: Laenge, never changed, is written"
 
 # --- the next run: where it was left, as it was set ----------------------
 # A value that does not pass is named in a message box; the start value
-# takes its place, and the registry keeps it as it is.
+# takes its place, in the registry too, and a copy of the groups as they
+# were stands under Unbrauchbar.
 windows reg add 'HKCU\Software\Quivendel\Uhr' /v Grundzahl /t REG_SZ /d abc /f >/dev/null 2>&1
 "$wine_run" "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
@@ -505,5 +507,8 @@ status=0
 wait "$program_pid" || status=$?
 [ "$status" = 0 ] || fail "after Strg+Q the program ended with status $status"
 kept_values || fail "the registry is gone"
+kept Grundzahl 100
+windows reg query 'HKCU\Software\Quivendel\Unbrauchbar\Uhr' >"$artifacts/registry.txt" 2>&1 ||
+  fail "no copy under Unbrauchbar"
 kept Grundzahl abc
 echo "wine window test: all checks passed"
