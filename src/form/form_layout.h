@@ -55,6 +55,21 @@ inline constexpr std::array<FieldDesign, kNumberFields.size()> kFieldDesigns{{
     {"Label3", {512, 12, 81, 16}, "se_laenge", {600, 8, 49 + kUpDownWidth, 24}},
 }};
 
+// The smallest client area the window may be given, the paint box above
+// the panel. Its width holds what a single dial needs of the panel,
+// "Grundzahl" and "Stunden/Tag" with their spin arrows, and the panel's
+// left margin again on their right: 16 + 353 = 369. Its height holds a
+// paint box of 240, in which both texts of a dial stand whole (the division
+// reading starts 100 pixels above the centre, the civil time ends some 112
+// below it), with the panel below. Both are less than the one-dial
+// window's, so that "zweite Uhr" off still gives its 472.
+inline constexpr int kLeastClientWidth =
+    kFieldDesigns[1].FieldBox.X + kFieldDesigns[1].FieldBox.Width + kFieldDesigns[0].LabelBox.X;
+inline constexpr int kLeastPaintBoxHeight = 240;
+inline constexpr int kLeastClientHeight = kLeastPaintBoxHeight + kPanelHeight;
+static_assert(kLeastClientWidth == 369);
+static_assert(kLeastClientWidth <= kOneDialWidth && kLeastPaintBoxHeight <= kPaintBoxHeight);
+
 // A radio button choosing one of the second dial's modes.
 struct RadioButtonDesign {
   SecondDialMode Mode;

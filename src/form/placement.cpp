@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
 
 namespace quivendel {
 namespace {
@@ -29,6 +31,29 @@ Box Overlap(const Box& a, const Box& b) {
   if (right <= left || bottom <= top) return {};
   return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
           static_cast<int>(bottom - top)};
+}
+
+// A number within int's range.
+int ToInt(std::int64_t number) {
+  return static_cast<int>(std::clamp<std::int64_t>(number, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+// The frame `steps` cascade steps right and down on its area, or left and
+// up where that does not lie wholly on it; moved back onto the area where
+// neither does.
+Box Cascaded(const Box& area, const Box& frame, int steps) {
+  if (steps <= 0) return frame;
+  const std::int64_t offset = std::int64_t{steps} * kCascadeStep;
+  const auto stepped = [&](std::int64_t direction) {
+    return Box{ToInt(frame.X + direction * offset), ToInt(frame.Y + direction * offset),
+               frame.Width, frame.Height};
+  };
+  for (const std::int64_t direction : {1, -1}) {
+    const Box moved = stepped(direction);
+    if (OnArea(area, moved) == moved) return moved;
+  }
+  return OnArea(area, stepped(1));
 }
 
 }  // namespace
@@ -63,15 +88,31 @@ Box CentredOnArea(const Box& area, int width, int height) {
                        width, height});
 }
 
-Box OpeningFrame(std::span<const Box> areas, const Box& home, int width, int height,
-                 const std::optional<FrameCorner>& kept) {
-  if (kept) {
-    const Box wanted{kept->X, kept->Y, width, height};
-    if (const std::optional<std::size_t> area = AreaOfTitleBar(areas, wanted)) {
-      return OnArea(areas[*area], wanted);
+std::optional<std::size_t> NearestArea(std::span<const Box> areas, const Box& frame) {
+  std::optional<std::size_t> nearest;
+  std::int64_t least = 0;
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    const Box placed = OnArea(areas[i], frame);
+    const std::int64_t distance =
+        std::abs(std::int64_t{placed.X} - frame.X) + std::abs(std::int64_t{placed.Y} - frame.Y);
+    if (!nearest || distance < least) {
+      nearest = i;
+      least = distance;
     }
   }
-  return CentredOnArea(home, width, height);
+  return nearest;
+}
+
+Box OpeningFrame(std::span<const Box> areas, const Box& home, const Opening& opening) {
+  const int width = std::max(opening.Width, opening.LeastWidth);
+  const int height = std::max(opening.Height, opening.LeastHeight);
+  if (opening.Kept) {
+    const Box wanted{opening.Kept->X, opening.Kept->Y, width, height};
+    std::optional<std::size_t> area = AreaOfTitleBar(areas, wanted);
+    if (!area) area = NearestArea(areas, wanted);
+    if (area) return Cascaded(areas[*area], OnArea(areas[*area], wanted), opening.Before);
+  }
+  return Cascaded(home, CentredOnArea(home, width, height), opening.Before);
 }
 
 }  // namespace quivendel

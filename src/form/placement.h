@@ -52,11 +52,32 @@ struct FrameCorner {
   int Y = 0;
 };
 
-// Where the window's frame of that size opens: at the corner it was left
-// at, moved onto the area that holds the largest grabbable piece of its
-// title bar; in the middle of `home` when none was kept or the title bar
-// would lie on no area. Made smaller where it is larger than its area.
-Box OpeningFrame(std::span<const Box> areas, const Box& home, int width, int height,
-                 const std::optional<FrameCorner>& kept);
+// How far each window of the clock that opens while others run stands
+// right of and below the one before it: far enough that the title bar of
+// the one beneath stays in sight.
+inline constexpr int kCascadeStep = 30;
+
+// What decides where the window's frame opens.
+struct Opening {
+  int Width = 0;  // the frame's size, as kept or designed
+  int Height = 0;
+  int LeastWidth = 0;  // the smallest frame the window may have
+  int LeastHeight = 0;
+  std::optional<FrameCorner> Kept;  // where the frame was left
+  int Before = 0;                   // how many windows of the clock run already
+};
+
+// The area onto which the frame is moved by the least distance (counting
+// each side's), the first of those as near; none without areas.
+std::optional<std::size_t> NearestArea(std::span<const Box> areas, const Box& frame);
+
+// Where the window's frame opens: at least as large as the least frame; at
+// the corner it was left at, moved onto the area that holds the largest
+// grabbable piece of its title bar, or where no area does, onto the
+// nearest area; in the middle of `home` when none was kept. Made smaller
+// where it is larger than its area. Then, for each window of the clock
+// that runs already, a cascade step to the right and down, or to the left
+// and up where the frame would no longer lie wholly on its area.
+Box OpeningFrame(std::span<const Box> areas, const Box& home, const Opening& opening);
 
 }  // namespace quivendel

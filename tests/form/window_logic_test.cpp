@@ -328,32 +328,133 @@ INSTANTIATE_TEST_SUITE_P(
                     TitleBarCase{"FarOut", {-2'000'000'000, 100, 942, 586}, std::nullopt}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// Where the window opens: the kept corner when its title bar is then on a
-// screen (moved onto it as little as it must), else the middle of home.
+// Where the window opens: at least as large as the least frame; the kept
+// corner when its title bar is then on a screen (moved onto it as little
+// as it must), else the nearest place on a screen; the middle of home when
+// nothing was kept; a cascade step aside for each clock running already.
+// Columns: the kept corner; the frame's size as kept; the least frame;
+// how many clocks run already; where it opens.
 struct OpeningCase {
   const char* Name;
   std::optional<FrameCorner> kept;
+  int width;
+  int height;
+  int leastWidth;
+  int leastHeight;
+  int before;
   Box opened;
 };
 
 class OpeningFrameTest : public testing::TestWithParam<OpeningCase> {};
 
-// Two screens side by side, the right one with a panel along its top; home
-// is the right one.
-TEST_P(OpeningFrameTest, AtTheKeptCornerOnItsScreenOrInTheMiddleOfHome) {
-  const Box areas[] = {{0, 0, 1280, 1024}, {1280, 30, 1920, 1050}};
-  EXPECT_EQ(OpeningFrame(areas, areas[1], 942, 586, GetParam().kept), GetParam().opened);
+// Two screens side by side, the right one with a panel along its top.
+const Box kTwoScreens[] = {{0, 0, 1280, 1024}, {1280, 30, 1920, 1050}};
+
+Opening OpeningOf(const OpeningCase& c) {
+  Opening opening;
+  opening.Width = c.width;
+  opening.Height = c.height;
+  opening.LeastWidth = c.leastWidth;
+  opening.LeastHeight = c.leastHeight;
+  opening.Kept = c.kept;
+  opening.Before = c.before;
+  return opening;
 }
+
+// Home is the right screen.
+TEST_P(OpeningFrameTest, AtTheKeptCornerOrTheNearestPlaceOrInTheMiddleOfHome) {
+  EXPECT_EQ(OpeningFrame(kTwoScreens, kTwoScreens[1], OpeningOf(GetParam())), GetParam().opened);
+}
+
+// Windows' frame around the least client area of 369 x 281 with a menu bar.
+constexpr int kLeastFrameWidth = 385;
+constexpr int kLeastFrameHeight = 339;
 
 INSTANTIATE_TEST_SUITE_P(
     Places, OpeningFrameTest,
-    testing::Values(OpeningCase{"NothingKept", std::nullopt, {1769, 262, 942, 586}},
-                    OpeningCase{"OnTheFirst", FrameCorner{100, 100}, {100, 100, 942, 586}},
-                    OpeningCase{"OverTheFirstsBottom", FrameCorner{100, 900}, {100, 438, 942, 586}},
-                    OpeningCase{"MostlyOnTheSecond", FrameCorner{1000, 100}, {1280, 100, 942, 586}},
-                    OpeningCase{"UnderThePanel", FrameCorner{2000, 10}, {1769, 262, 942, 586}},
-                    OpeningCase{"OffEveryScreen", FrameCorner{5000, 5000}, {1769, 262, 942, 586}}),
+    testing::Values(
+        OpeningCase{"NothingKept", std::nullopt, 942, 586, 0, 0, 0, {1769, 262, 942, 586}},
+        OpeningCase{"OnTheFirst", FrameCorner{100, 100}, 942, 586, 0, 0, 0, {100, 100, 942, 586}},
+        OpeningCase{
+            "OverTheFirstsBottom", FrameCorner{100, 900}, 942, 586, 0, 0, 0, {100, 438, 942, 586}},
+        OpeningCase{
+            "MostlyOnTheSecond", FrameCorner{1000, 100}, 942, 586, 0, 0, 0, {1280, 100, 942, 586}},
+        OpeningCase{
+            "UnderThePanel", FrameCorner{2000, 10}, 942, 586, 0, 0, 0, {2000, 30, 942, 586}},
+        OpeningCase{
+            "OffEveryScreen", FrameCorner{5000, 5000}, 942, 586, 0, 0, 0, {2258, 494, 942, 586}},
+        OpeningCase{
+            "AboveTheFirst", FrameCorner{100, -3000}, 942, 586, 0, 0, 0, {100, 0, 942, 586}},
+        OpeningCase{"LeftOfBoth", FrameCorner{-5000, 300}, 942, 586, 0, 0, 0, {0, 300, 942, 586}},
+        OpeningCase{"KeptOneByOne",
+                    FrameCorner{100, 100},
+                    124,
+                    59,
+                    kLeastFrameWidth,
+                    kLeastFrameHeight,
+                    0,
+                    {100, 100, kLeastFrameWidth, kLeastFrameHeight}},
+        OpeningCase{"OnlyTooLow",
+                    FrameCorner{100, 100},
+                    700,
+                    59,
+                    kLeastFrameWidth,
+                    kLeastFrameHeight,
+                    0,
+                    {100, 100, 700, kLeastFrameHeight}},
+        OpeningCase{"NothingKeptTooSmall",
+                    std::nullopt,
+                    100,
+                    100,
+                    kLeastFrameWidth,
+                    kLeastFrameHeight,
+                    0,
+                    {2047, 385, kLeastFrameWidth, kLeastFrameHeight}},
+        OpeningCase{"Second", FrameCorner{100, 100}, 942, 586, 0, 0, 1, {130, 130, 942, 586}},
+        OpeningCase{"Third", FrameCorner{100, 100}, 942, 586, 0, 0, 2, {160, 160, 942, 586}},
+        OpeningCase{"SecondOfNothingKept", std::nullopt, 942, 586, 0, 0, 1, {1799, 292, 942, 586}},
+        OpeningCase{"SecondAtTheBottomRight",
+                    FrameCorner{338, 438},
+                    942,
+                    586,
+                    0,
+                    0,
+                    1,
+                    {308, 408, 942, 586}},
+        OpeningCase{"SecondOfOneFillingTheScreen",
+                    FrameCorner{0, 0},
+                    1280,
+                    1024,
+                    0,
+                    0,
+                    1,
+                    {0, 0, 1280, 1024}}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Wherever the frame was left and however many clocks run, it opens wholly
+// on one screen, at least as large as the least frame where that fits.
+TEST(OpeningFrame, AlwaysOnAScreenAndNeverTooSmall) {
+  for (int x = -6000; x <= 7000; x += 125) {
+    for (int y = -4000; y <= 5000; y += 125) {
+      for (int before = 0; before <= 40; before += 7) {
+        Opening opening;
+        opening.Width = 124;
+        opening.Height = 59;
+        opening.LeastWidth = kLeastFrameWidth;
+        opening.LeastHeight = kLeastFrameHeight;
+        opening.Kept = FrameCorner{x, y};
+        opening.Before = before;
+        const Box opened = OpeningFrame(kTwoScreens, kTwoScreens[1], opening);
+        ASSERT_EQ(opened.Width, kLeastFrameWidth);
+        ASSERT_EQ(opened.Height, kLeastFrameHeight);
+        const bool onOne =
+            std::any_of(std::begin(kTwoScreens), std::end(kTwoScreens),
+                        [&](const Box& area) { return OnArea(area, opened) == opened; });
+        ASSERT_TRUE(onOne) << x << "," << y << " after " << before;
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace quivendel

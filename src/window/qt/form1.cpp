@@ -256,9 +256,12 @@ void TForm1::CreateTimer() {
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 }
 
-// The paint box at its design size above the panel.
+// The paint box at its design size above the panel, and never smaller than
+// the smallest client area below the menu bar.
 void TForm1::SizeToDesign() {
-  resize(kPaintBoxWidth, menuBar()->sizeHint().height() + kPaintBoxHeight + kPanelHeight);
+  const int menuHeight = menuBar()->sizeHint().height();
+  setMinimumSize(kLeastClientWidth, menuHeight + kLeastClientHeight);
+  resize(kPaintBoxWidth, menuHeight + kPaintBoxHeight + kPanelHeight);
 }
 
 WindowPlace TForm1::Place() const {
@@ -270,10 +273,15 @@ void TForm1::RestorePlace(const WindowPlace& place) {
   restoredAt_ = QPoint(place.X, place.Y);
 }
 
+void TForm1::OpenAside(int before) {
+  before_ = before;
+}
+
 // The frame, wholly on the available area of the screen that holds the
-// restored title bar, or in the middle of the window's own screen; made
-// smaller where the area is. Before the window is first shown its frame is
-// not yet known: it is placed again once it is.
+// restored title bar, or of the nearest screen, or in the middle of the
+// window's own screen; made smaller where the area is, and stepped aside
+// of the clocks running already. Before the window is first shown its
+// frame is not yet known: it is placed again once it is.
 void TForm1::PlaceOnScreen() {
   const QRect inner = geometry();
   const QRect outer = frameGeometry();
@@ -282,10 +290,14 @@ void TForm1::PlaceOnScreen() {
   std::vector<Box> areas;
   for (const QScreen* each : QGuiApplication::screens())
     areas.push_back(BoxOf(each->availableGeometry()));
-  std::optional<FrameCorner> kept;
-  if (restoredAt_) kept = FrameCorner{restoredAt_->x(), restoredAt_->y()};
-  const Box placed = OpeningFrame(areas, BoxOf(screen()->availableGeometry()), outer.width(),
-                                  outer.height(), kept);
+  Opening opening;
+  opening.Width = outer.width();
+  opening.Height = outer.height();
+  opening.LeastWidth = minimumWidth() + frame.left() + frame.right();
+  opening.LeastHeight = minimumHeight() + frame.top() + frame.bottom();
+  if (restoredAt_) opening.Kept = FrameCorner{restoredAt_->x(), restoredAt_->y()};
+  opening.Before = before_;
+  const Box placed = OpeningFrame(areas, BoxOf(screen()->availableGeometry()), opening);
   if (placed.Width != outer.width() || placed.Height != outer.height()) {
     resize(placed.Width - frame.left() - frame.right(),
            placed.Height - frame.top() - frame.bottom());

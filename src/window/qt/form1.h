@@ -59,10 +59,15 @@ class TForm1 final : public QMainWindow, private FormPlatform {
   ClockSettings Settings() const;
   void ShowSettings(const ClockSettings& settings);
 
-  // Where the window is, and where it was left: it opens there if the title
-  // bar is then on a screen, and in the middle of its screen otherwise.
+  // Where the window is, and where it was left: it opens there, at least
+  // as large as the smallest window, moved onto the screen that holds its
+  // title bar or onto the nearest one; in the middle of its screen when
+  // nothing was kept.
   WindowPlace Place() const;
   void RestorePlace(const WindowPlace& place);
+  // How many of the user's clocks run already: the window opens that many
+  // cascade steps aside.
+  void OpenAside(int before);
   // Shown the first time: at its place on a screen.
   void setVisible(bool visible) override;
 
@@ -128,6 +133,7 @@ class TForm1 final : public QMainWindow, private FormPlatform {
   KeptPicture kept_;
   QElapsedTimer sinceStart_;          // the monotonic clock
   std::optional<QPoint> restoredAt_;  // the frame's top-left
+  int before_ = 0;                    // clocks running already
   bool placed_ = false;               // when first shown
   bool placedInFrame_ = false;        // once the frame around it is known
   // Qt could not paint the paint box the last time it tried; the clock

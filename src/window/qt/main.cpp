@@ -21,6 +21,7 @@
 #include "window/qt/keeper_timer.h"
 #include "window/qt/lost_display.h"
 #include "window/qt/settings_store.h"
+#include "window/qt/window_slot.h"
 #include "window/qt/x11_clipboard.h"
 #ifdef QUIVENDEL_FRAME_COUNTER
 #include "window/qt/frame_counter.h"
@@ -74,10 +75,12 @@ int main(int argc, char* argv[]) {
   quivendel::SettingsStore store(quivendel::SettingsStore::UserFile());
   const quivendel::KeptStart kept = quivendel::StartKeeping(store);
   if (kept.Problem) Say(*kept.Problem);
+  const quivendel::WindowSlot slot;
   quivendel::TForm1 Form1;
   QObject::connect(&Form1, &quivendel::TForm1::ProblemFound, Say);
   Form1.ShowSettings(kept.State.Settings);
   if (kept.State.Place) Form1.RestorePlace(*kept.State.Place);
+  Form1.OpenAside(slot.Number());
   quivendel::SettingsKeeper keeper(store, kept, Say);
   quivendel::KeeperTimer keeping(Form1, keeper);
 #ifdef QUIVENDEL_FRAME_COUNTER

@@ -13,6 +13,7 @@
 #include "time/extended_precision.h"
 #include "window/win32/main_window.h"
 #include "window/win32/registry_store.h"
+#include "window/win32/window_slot.h"
 // Last: windows.h defines many macros.
 #include "window/win32/windows_api.h"
 // After windows.h.
@@ -100,7 +101,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   InitCommonControlsEx(&controls);
   quivendel::RegistryStore store;
   const quivendel::KeptStart kept = quivendel::StartKeeping(store);
-  quivendel::MainWindow Form1(store, kept);
+  const quivendel::WindowSlot slot;
+  quivendel::MainWindow Form1(store, kept, slot.Number());
   if (!Form1.Create(show)) return 1;
   const MillisecondTimers timers;
   MSG message{};

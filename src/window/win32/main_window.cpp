@@ -102,9 +102,10 @@ HMENU MakePopup(const MenuDesign& design) {
 
 }  // namespace
 
-MainWindow::MainWindow(KeptStore& store, const KeptStart& kept)
+MainWindow::MainWindow(KeptStore& store, const KeptStart& kept, int before)
     : keptPlace_(kept.State.Place),
       keptSettings_(kept.State.Settings),
+      before_(before),
       readProblem_(kept.Problem),
       keeper_(store, kept, [this](const std::string& line) { Say(line); }),
       form_(*this, std::make_shared<SystemClock>(), metrics_),
@@ -189,6 +190,12 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM w, LPARAM l) {
     case WM_SIZE:
       LayOut();
       break;
+    case WM_GETMINMAXINFO: {
+      // Never smaller than the least client area below the menu bar.
+      const SIZE least = FrameSizeOf(kLeastClientWidth, kLeastClientHeight);
+      reinterpret_cast<MINMAXINFO*>(l)->ptMinTrackSize = {least.cx, least.cy};
+      return 0;
+    }
     case WM_WINDOWPOSCHANGED:
       return OnPositionChanged(w, l);
     case WM_DISPLAYCHANGE:
@@ -347,19 +354,27 @@ HWND MainWindow::FocusToRestore() const {
   return GetNextDlgTabItem(window, nullptr, FALSE);
 }
 
-// The frame, wholly on the work area of the monitor that holds the kept
-// title bar, or in the middle of the primary monitor's; made smaller where
-// the area is. The keeper learns where.
+// The frame at least as large as the least, wholly on the work area of the
+// monitor that holds the kept title bar, or of the nearest monitor, or in
+// the middle of the primary monitor's; made smaller where the area is, and
+// stepped aside of the clocks running already. The keeper learns where.
 void MainWindow::PlaceOnScreen() {
   RECT frame{};
   GetWindowRect(controls_.Form, &frame);
-  SIZE size{frame.right - frame.left, frame.bottom - frame.top};
-  std::optional<FrameCorner> corner;
+  Opening opening;
+  opening.Width = frame.right - frame.left;
+  opening.Height = frame.bottom - frame.top;
+  const SIZE least = FrameSizeOf(kLeastClientWidth, kLeastClientHeight);
+  opening.LeastWidth = least.cx;
+  opening.LeastHeight = least.cy;
   if (keptPlace_) {
-    size = FrameSizeOf(keptPlace_->Width, keptPlace_->Height);
-    corner = FrameCorner{keptPlace_->X, keptPlace_->Y};
+    const SIZE kept = FrameSizeOf(keptPlace_->Width, keptPlace_->Height);
+    opening.Width = kept.cx;
+    opening.Height = kept.cy;
+    opening.Kept = FrameCorner{keptPlace_->X, keptPlace_->Y};
   }
-  const Box placed = OpeningFrame(WorkAreas(), PrimaryWorkArea(), size.cx, size.cy, corner);
+  opening.Before = before_;
+  const Box placed = OpeningFrame(WorkAreas(), PrimaryWorkArea(), opening);
   SetWindowPos(controls_.Form, nullptr, placed.X, placed.Y, placed.Width, placed.Height,
                SWP_NOZORDER | SWP_NOACTIVATE);
   if (const std::optional<WindowPlace> place = ShownPlace()) keeper_.Opened(*place);

@@ -41,8 +41,8 @@ namespace quivendel {
 class MainWindow final : private FormPlatform {
  public:
   // The store outlives the window; `kept` is what the clock starts with
-  // from it.
-  MainWindow(KeptStore& store, const KeptStart& kept);
+  // from it; `before` how many of the session's clocks run already.
+  MainWindow(KeptStore& store, const KeptStart& kept, int before);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -113,6 +113,7 @@ class MainWindow final : private FormPlatform {
 
   std::optional<WindowPlace> keptPlace_;
   ClockSettings keptSettings_;
+  int before_;
   std::optional<std::string> readProblem_;
   SettingsKeeper keeper_;
   const GdiTextMetrics metrics_;

@@ -289,10 +289,10 @@ class Form1Test : public QObject {
     // The offscreen screen is 2560 x 2048.
     QTest::newRow("where it was") << QPoint(300, 200) << QSize(700, 400) << "there";
     QTest::newRow("partly off the right") << QPoint(2400, 200) << QSize(700, 400) << "inside";
-    QTest::newRow("title bar above the screen")
-        << QPoint(300, -500) << QSize(700, 400) << "centred";
-    QTest::newRow("title bar right of it") << QPoint(2540, 200) << QSize(700, 400) << "centred";
+    QTest::newRow("title bar above the screen") << QPoint(300, -500) << QSize(700, 400) << "top";
+    QTest::newRow("title bar right of it") << QPoint(2540, 200) << QSize(700, 400) << "inside";
     QTest::newRow("larger than the screen") << QPoint(10, 10) << QSize(8000, 6000) << "filling";
+    QTest::newRow("too small") << QPoint(300, 200) << QSize(108, 1) << "least";
   }
 
   void aRestoredPlaceIsOnTheScreen() {
@@ -315,9 +315,14 @@ class Form1Test : public QObject {
       QTRY_COMPARE(form_->frameGeometry().right(), desktop.right());
       QCOMPARE(outer.top(), restored.y());
       QCOMPARE(form_->size(), size);
-    } else if (opens == "centred") {
-      QVERIFY(std::abs(outer.center().x() - desktop.center().x()) <= 1);
-      QVERIFY(std::abs(outer.center().y() - desktop.center().y()) <= 1);
+    } else if (opens == "top") {
+      QTRY_COMPARE(form_->frameGeometry().top(), desktop.top());
+      QCOMPARE(outer.left(), restored.x());
+      QCOMPARE(form_->size(), size);
+    } else if (opens == "least") {
+      QTRY_COMPARE(form_->frameGeometry().topLeft(), restored);
+      QCOMPARE(form_->size(), form_->minimumSize());
+      QCOMPARE(PaintBox()->size(), QSize(369, 240));
     } else {
       QTRY_COMPARE(form_->frameGeometry(), desktop);
     }
@@ -365,10 +370,22 @@ class Form1Test : public QObject {
     QVERIFY(HasHub(screen, 450, 200));
   }
 
-  // A paint box too small for a dial still gets its picture, or none,
-  // without failing.
+  // The window is never made smaller than 369 x 240 for the paint box
+  // above the panel, below the menu bar.
+  void theWindowKeepsItsLeastSize() {
+    Open();
+    form_->resize(1, 1);
+    QTRY_COMPARE(PaintBox()->size(), QSize(369, 240));
+    QCOMPARE(Panel()->size(), QSize(369, 41));
+    QCOMPARE(form_->size(), form_->minimumSize());
+  }
+
+  // A window system that ignores the window's least size (an X server
+  // without a window manager) may still make the paint box too small for a
+  // dial: it gets its picture, or none, without failing.
   void tinyWindowsDoNotFail() {
     Open();
+    form_->setMinimumSize(0, 0);
     form_->resize(30, form_->height() - 495 + 10);
     QTRY_COMPARE(PaintBox()->size(), QSize(30, 10));
     QCOMPARE(Screen().size(), QSize(30, 10));

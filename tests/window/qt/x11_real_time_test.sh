@@ -98,11 +98,14 @@ expect_instant() {
 start_program() {
   export TZ=$1
   hold_clock_at "$2"
-  on_held_clock "$program" >"$work/program.log" 2>&1 &
+  # exec: the background job is the program itself, which stop_program
+  # ends, not a shell around it.
+  on_held_clock exec "$program" >"$work/program.log" 2>&1 &
   program_pid=$!
   pids+=("$program_pid")
   find_window() {
-    xdotool search --onlyvisible --pid "$program_pid" --name '^Quivendel$' | head -n1 | grep .
+    xdotool search --all --onlyvisible --pid "$program_pid" --name '^Quivendel$' | head -n1 |
+      grep .
   }
   wait_for "the window" find_window
   window=$(find_window)

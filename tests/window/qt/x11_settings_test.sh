@@ -352,13 +352,19 @@ keyboard
 # --- two clocks at once ----------------------------------------------------
 
 # The first clock sets Grundzahl 60, the second, started beside it, Stunden/Tag
-# 24; the first ends, then the second: both changes are kept.
+# 24; the first ends, then the second: both changes are kept. The second
+# opens a cascade step right of and below the first.
 two_clocks() {
-  local home=$work/two conf first_window first_pid
+  local home=$work/two conf first_window first_pid first_at
   conf=$(conf_of "$home")
   start_clock "$home"
   first_window=$window first_pid=$program_pid
+  geometry
+  first_at="$X $Y"
   clock_log=err-second start_clock "$home"
+  geometry
+  [ "$X $Y" = "$((${first_at% *} + 30)) $((${first_at#* } + 30))" ] ||
+    fail "the second clock opened at $X,$Y, the first at ${first_at/ /,}"
   screenshot two-clocks
   local second_window=$window second_pid=$program_pid
   window=$first_window program_pid=$first_pid
@@ -384,7 +390,7 @@ two_clocks() {
   expect_field "$grundzahl" 60 "Grundzahl after two clocks"
   expect_field "$tagstunden" 24 "Stunden/Tag after two clocks"
   end_clock
-  echo "ok: two clocks keep each other's changes"
+  echo "ok: two clocks keep each other's changes; the second opened 30 pixels right and down"
 }
 
 two_clocks

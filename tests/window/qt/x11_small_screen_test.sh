@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The real program on a 640 x 480 screen under a window manager (openbox):
 # the window, larger than the screen at its design size, opens at the top
-# left with its title bar, menu and panel on the screen, and nothing is kept
-# for the place it opened at; a kept place with
-# the title bar off every screen is not used, and one that is partly off the
-# screen is moved onto it.
+# left with its title bar, menu and panel on the screen; a kept place with
+# the title bar off every screen opens at the nearest place on it, and one
+# that is partly off the screen is moved onto it. A window sized down to
+# 1 x 1 stays at its least size, 369 wide with a paint box of 240 above the
+# panel, is kept so and opens so; a size below it kept by hand opens at the
+# least size without a word.
 #
 # Usage: x11_small_screen_test.sh QUIVENDEL ARTIFACTS_DIR
 set -euo pipefail
@@ -182,18 +184,63 @@ echo "ok: the design's window fills the $screen_width x $screen_height screen fr
   "title bar $top pixels, window $width x $height; nothing kept for it"
 stop_clock
 
-start_clock off-every-screen '[Fenster]\nX=-3000\nY=-3000\nBreite=300\nHoehe=200\n'
+start_clock off-every-screen '[Fenster]\nX=-3000\nY=-3000\nBreite=420\nHoehe=340\n'
 expect_on_screen off-every-screen
-((frame_left > 0 && frame_top > 0)) || fail "a kept place off every screen was used"
-echo "ok: a kept place off every screen gives the middle of the screen ($frame_left,$frame_top)"
+((frame_left == 0 && frame_top == 0)) ||
+  fail "a kept place off every screen did not open at the nearest place: $frame_left,$frame_top"
+((width == 420 && height == 340)) || fail "the kept size changed to $width x $height"
+echo "ok: a kept place off every screen opens at the nearest place on it ($frame_left,$frame_top)"
 stop_clock
 
-start_clock partly-off '[Fenster]\nX=500\nY=-5\nBreite=300\nHoehe=200\n'
+start_clock partly-off '[Fenster]\nX=500\nY=-5\nBreite=420\nHoehe=340\n'
 expect_on_screen partly-off
 ((frame_right == screen_width && frame_top == 0)) ||
   fail "a kept place partly off the screen was not moved onto it: $frame_left,$frame_top"
-((width == 300 && height == 200)) || fail "the kept size changed to $width x $height"
+((width == 420 && height == 340)) || fail "the kept size changed to $width x $height"
 echo "ok: a kept place partly off the screen is moved onto it ($frame_left,$frame_top)"
+stop_clock
+
+# --- the least size ---------------------------------------------------------
+
+readonly least_width=369 least_paint_box=240
+conf_of() { echo "$work/$1/config/Quivendel/Quivendel.conf"; }
+kept_number() { sed -n "s/^$1=//p" "$(conf_of "$2")"; }
+
+# The window is as wide as the least, and its paint box (the white pixels
+# of a column near its left edge) at least as high; the screenshot NAME.
+least_usable() {
+  geometry
+  screenshot "$1"
+  ((width == least_width)) || return 1
+  painted_height=$(convert "$artifacts/$1.png" -crop "1x${height}+$((x + 4))+$y" -depth 8 txt:- |
+    grep -c '#FFFFFF' || true)
+  ((painted_height >= least_paint_box))
+}
+
+start_clock one-by-one
+xdotool windowsize "$window" 1 1
+wait_for "the window at its least size" settled
+least_usable one-by-one || fail "sized to 1 x 1, the window is $width x $height"
+expect_on_screen one-by-one
+sleep 1  # past the keeper's delay
+stop_clock
+[ "$(kept_number Breite one-by-one)" = "$least_width" ] ||
+  fail "kept Breite=$(kept_number Breite one-by-one), not $least_width"
+kept_height=$(kept_number Hoehe one-by-one)
+((kept_height == height)) || fail "kept Hoehe=$kept_height, the window was $height high"
+start_clock one-by-one
+least_usable one-by-one-again || fail "the next start opened $width x $height"
+expect_on_screen one-by-one-again
+[ ! -s "$work/one-by-one/log" ] || fail "the next start said: $(cat "$work/one-by-one/log")"
+echo "ok: sized to 1 x 1 the window stays $width x $height (a paint box $painted_height high)," \
+  "is kept so and opens so"
+stop_clock
+
+start_clock kept-one-by-one '[Fenster]\nX=100\nY=80\nBreite=108\nHoehe=1\n'
+least_usable kept-one-by-one || fail "a kept 108 x 1 opened $width x $height"
+expect_on_screen kept-one-by-one
+[ ! -s "$work/kept-one-by-one/log" ] || fail "it said: $(cat "$work/kept-one-by-one/log")"
+echo "ok: a kept 108 x 1 opens at $width x $height without a word"
 stop_clock
 
 echo "x11 small screen test: all checks passed"

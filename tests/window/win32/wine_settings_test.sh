@@ -4,14 +4,16 @@
 # pass (a number, bytes, a text too long, out of range, a part of the
 # window's place) named in a message box, copied
 # under HKCU\Software\Quivendel\Unbrauchbar and replaced, so that the next
-# start says nothing; two clocks at once that keep each other's changes.
+# start says nothing; two clocks at once that keep each other's changes,
+# the second opened a cascade step aside; a window sized down to 1 x 1 and
+# a kept 108 x 1, both ending in a usable window of the least size.
 #
 # Usage: wine_settings_test.sh WINE_RUN QUIVENDEL_EXE ARTIFACTS
 set -euo pipefail
 
 wine_run=$1 program=$2 artifacts=$3
 readonly timeout_s=60
-readonly panel_height=41
+readonly panel_height=41 least_width=369 least_height=281
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
 # shellcheck source=scripts/lib.sh
@@ -122,6 +124,26 @@ type_into() {
 }
 readonly grundzahl=96 tagstunden=280
 
+pixel() {
+  convert "$artifacts/$1.png" -crop "1x1+$2+$3" -depth 8 \
+    -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
+}
+
+# The window of the least size, usable: 369 wide, the paint box white and
+# 240 high above the panel's grey, the two fields in the panel.
+expect_least() {
+  geometry
+  screenshot "$1"
+  ((WIDTH == least_width)) || fail "$1: the window is $WIDTH wide, not $least_width"
+  local menu=$((HEIGHT - least_height))
+  ((menu >= 15 && menu <= 40)) || fail "$1: the window is $HEIGHT high, a menu bar of $menu"
+  [ "$(pixel "$1" $((X + 4)) $((Y + menu + 2)))" = 255,255,255 ] || fail "$1: no paint box at its top"
+  [ "$(pixel "$1" $((X + 4)) $((panel_y - 1)))" = 255,255,255 ] || fail "$1: no paint box at its foot"
+  [ "$(pixel "$1" $((X + 4)) $((panel_y + 2)))" = 240,240,240 ] || fail "$1: no panel"
+  [ "$(pixel "$1" $((X + 337 + 8)) $((panel_y + 20)))" != 240,240,240 ] ||
+    fail "$1: no spin arrows of Stunden/Tag"
+}
+
 # --- values that do not pass ---------------------------------------------
 
 # bad_value NAME GROUP VALUE TYPE DATA CLOCK_AFTER PLACE_AFTER: the value put
@@ -167,12 +189,18 @@ bad_value place_part Fenster X REG_DWORD 10 "$good_hours" "$(grep -v '^X ' <<<"$
 # --- two clocks at once --------------------------------------------------
 
 # The first sets Grundzahl 60, the second Stunden/Tag 24; the first ends,
-# then the second: both are kept.
+# then the second: both are kept. The second opens 30 pixels right of and
+# below the first.
 forget
 start_clock first
 first_window=$window first_pid=$program_pid
+geometry
+first_at="$X $Y"
 start_clock second
 second_window=$window second_pid=$program_pid
+geometry
+[ "$X $Y" = "$((${first_at% *} + 30)) $((${first_at#* } + 30))" ] ||
+  fail "the second clock opened at $X,$Y, the first at ${first_at/ /,}"
 screenshot two-clocks
 window=$first_window program_pid=$first_pid
 type_into $grundzahl 60
@@ -188,7 +216,33 @@ window=$second_window program_pid=$second_pid
 end_clock
 expect_values Uhr $'Grundzahl REG_SZ 60\nStundenTag REG_SZ 24' "after both ended"
 expect_values Fenster "" "the places the clocks opened at"
-echo "ok: two clocks keep each other's changes"
+echo "ok: two clocks keep each other's changes; the second opened 30 pixels right and down"
 
+# --- 1 x 1 ---------------------------------------------------------------
+
+forget
+start_clock one-by-one
+xdotool windowsize "$window" 1 1
+sleep 1.5  # past the keeper's delay
+end_clock
+expect_values Fenster "$({ values Fenster | grep -E '^(X|Y) '
+  printf 'Breite REG_SZ %s\nHoehe REG_SZ %s\n' $least_width $least_height; } | sort)" "sized to 1 x 1"
+start_clock one-by-one-next
+((shown == 1)) || fail "the start after 1 x 1 shows a message box"
+expect_least one-by-one-next
+end_clock
+echo "ok: sized to 1 x 1 the window is kept at its least size, $least_width x $least_height," \
+  "and opens so"
+
+forget
+reg_add Fenster X REG_SZ 100
+reg_add Fenster Y REG_SZ 80
+reg_add Fenster Breite REG_SZ 108
+reg_add Fenster Hoehe REG_SZ 1
+start_clock kept-one-by-one
+((shown == 1)) || fail "a kept 108 x 1 shows a message box"
+expect_least kept-one-by-one
+end_clock
+echo "ok: a kept 108 x 1 opens at the least size without a word"
 forget
 echo "wine settings test: all checks passed"
