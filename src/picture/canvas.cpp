@@ -59,4 +59,21 @@ void TCanvas::LineTo(int x, int y) {
   DrawLineSegment(from, penPos_);
 }
 
+void TakeFont(TCanvas& canvas, const TFont& font) {
+  if (canvas.Font().Name != font.Name) canvas.SetFontName(font.Name);
+  if (canvas.Font().Size != font.Size) canvas.SetFontSize(font.Size);
+  if (canvas.Font().Bold != font.Bold) canvas.SetFontBold(font.Bold);
+  if (canvas.Font().Color != font.Color) canvas.SetFontColor(font.Color);
+}
+
+void TakeBrush(TCanvas& canvas, const TBrush& brush) {
+  if (canvas.Brush().Color != brush.Color) canvas.SetBrushColor(brush.Color);
+  if (canvas.Brush().Style != brush.Style) canvas.SetBrushStyle(brush.Style);
+}
+
+void TakePen(TCanvas& canvas, const TPen& pen) {
+  if (canvas.Pen().Color != pen.Color) canvas.SetPenColor(pen.Color);
+  if (canvas.Pen().Width != pen.Width) canvas.SetPenWidth(pen.Width);
+}
+
 }  // namespace quivendel

@@ -120,4 +120,11 @@ class TCanvas {
   TPoint penPos_;
 };
 
+// The canvas's font, brush or pen made these, each part set only where it
+// differs, so that a canvas that prepares its tools on every change does so
+// only when it must. A colour makes the brush solid; its style follows.
+void TakeFont(TCanvas& canvas, const TFont& font);
+void TakeBrush(TCanvas& canvas, const TBrush& brush);
+void TakePen(TCanvas& canvas, const TPen& pen);
+
 }  // namespace quivendel

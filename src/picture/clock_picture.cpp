@@ -4,6 +4,7 @@
 #include <cassert>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "picture/dial.h"
 #include "time/central_european_time.h"
@@ -16,31 +17,19 @@ namespace quivendel {
 
 namespace {
 
-// The dials' font until the first dial changes it.
-constexpr const char* kDialFontName = kPictureFontName;
-constexpr int kDialFontSize = 18;  // points
-
 // Pixels between a dial's ring and the picture's edge.
 constexpr int kDialMargin = 20;
-// Pixels between a label and the top and side edges.
-constexpr int kLabelMargin = 20;
-
-// Verdana 18 pt bold black, on a solid white brush.
-void TakeDialFont(TCanvas& canvas) {
-  canvas.SetFontName(kDialFontName);
-  canvas.SetFontColor(clBlack);
-  canvas.SetFontSize(kDialFontSize);
-  canvas.SetFontBold(true);
-  canvas.SetBrushColor(clWhite);
-}
 
 // A white box one pixel larger than the picture all round, so that its
 // outline falls outside.
 void PaintBackground(TCanvas& canvas, int width, int height) {
+  TakeBrush(canvas, {clWhite, TBrushStyle::bsSolid});
+  TakePen(canvas, {clBlack, 1});
   canvas.Rectangle(-1, -1, width + 1, height + 1);
-  canvas.SetBrushColor(clWhite);
 }
 
+// The first dial stands in the middle of the picture, or in the middle of
+// its left half beside the second.
 int FirstDialX(const PictureSettings& settings, const PictureFrame& frame) {
   return settings.SecondDialShown ? frame.Width / 4 : frame.Width / 2;
 }
@@ -51,15 +40,15 @@ int SecondDialX(const PictureFrame& frame) {
 
 // Both dials share the centre height and the radius that the first dial's
 // half of the picture allows; small pictures give a radius of zero or less.
-DialInputs LayOut(TCanvas* canvas, const DayDivision& division, const PictureSettings& settings,
-                  const PictureFrame& frame) {
-  DialInputs dial;
-  dial.Canvas = canvas;
-  dial.Division = division;
+// The second dial's face is outlined in the hands' blue.
+DialPlace FirstDialPlace(const PictureSettings& settings, const PictureFrame& frame) {
+  DialPlace dial;
+  dial.cx = FirstDialX(settings, frame);
   dial.cy = frame.Height / 2;
-  dial.R = std::min(dial.cy - kDialMargin, FirstDialX(settings, frame) - kDialMargin);
+  dial.R = std::min(dial.cy - kDialMargin, dial.cx - kDialMargin);
   dial.Direction = DirectionOf(settings.CounterClockwise);
   dial.AngleOffset = frame.AngleOffset;
+  dial.Division = MakeDayDivision(settings.Base, settings.DayHours);
   return dial;
 }
 
@@ -71,92 +60,90 @@ const char* FirstLabel(const CentralEuropeanTime& time) {
   return time.SummerTime ? "MMESZ" : "MMEZ";
 }
 
-// The picture's dials, laid out and set to their readings, before anything
-// is drawn.
-struct Dials {
-  DayDivision Division;
-  CentralEuropeanTime Time;
-  DialInputs First;
-  int FirstX = 0;
-  std::optional<DialInputs> Second;
-  int SecondX = 0;
-};
-
-Dials PlanDials(TCanvas* canvas, const PictureSettings& settings, const PictureFrame& frame,
-                Instant instant) {
-  Dials dials;
-  dials.Division = MakeDayDivision(settings.Base, settings.DayHours);
-  dials.Time = CentralEuropeanTimeAt(instant);
-  dials.First = LayOut(canvas, dials.Division, settings, frame);
-  dials.First.Reading = ReadClock(TimeOfDayValue(dials.Time.Wall.MillisecondOfDay), dials.Division);
-  dials.FirstX = FirstDialX(settings, frame);
-  if (settings.SecondDialShown) {
-    DialInputs second = dials.First;
-    const ClockValue value = SecondDialValue(dials.Time, settings.Mode, settings.Longitude);
-    second.Reading = ReadClock(value, dials.Division);
-    dials.Second = second;
-    dials.SecondX = SecondDialX(frame);
-  }
-  return dials;
+// A label's text in the labels' font without background.
+void PaintLabel(TCanvas& canvas, int x, int y, std::string_view label) {
+  TakeBrush(canvas, {kHandColor, TBrushStyle::bsClear});
+  TakeFont(canvas, LabelFont());
+  canvas.TextOut(x, y, label);
 }
 
-PictureShows ShowsOf(const Dials& dials, const PictureSettings& settings) {
+void PaintSecondLabel(TCanvas& canvas, const PicturePlan& plan) {
+  const std::string_view label = NamesOf(plan.Settings.Mode).Label;
+  TakeFont(canvas, LabelFont());
+  PaintLabel(canvas, plan.Frame.Width - canvas.TextWidth(label) - kLabelMargin, kLabelMargin,
+             label);
+}
+
+void EnsureExtended() {
+  // Whichever thread draws, it computes with the 64-bit significand.
+  [[maybe_unused]] const bool extended = EnsureExtendedPrecision();
+  assert(extended);
+}
+
+}  // namespace
+
+TFont LabelFont() {
+  return NumberFont();
+}
+
+PicturePlan PlanPicture(const PictureSettings& settings, const PictureFrame& frame) {
+  EnsureExtended();
+  PicturePlan plan{settings, frame, FirstDialPlace(settings, frame), std::nullopt};
+  if (settings.SecondDialShown) {
+    DialPlace second = plan.First;
+    second.cx = SecondDialX(frame);
+    second.Outline = kHandColor;
+    plan.Second = second;
+  }
+  return plan;
+}
+
+PictureShows WhatPictureShows(const PicturePlan& plan, Instant instant) {
+  EnsureExtended();
+  const CentralEuropeanTime time = CentralEuropeanTimeAt(instant);
+  const DayDivision& division = plan.First.Division;
   PictureShows shows;
-  shows.Dials.push_back(WhatDialShows(dials.First, dials.FirstX));
-  shows.Report.First = ReportOf(FirstLabel(dials.Time), shows.Dials.back());
-  if (dials.Second) {
-    shows.Dials.push_back(WhatDialShows(*dials.Second, dials.SecondX));
+  shows.Dials.push_back(
+      WhatDialShows(plan.First, ReadClock(TimeOfDayValue(time.Wall.MillisecondOfDay), division)));
+  shows.Report.First = ReportOf(FirstLabel(time), shows.Dials.back());
+  if (plan.Second) {
+    const PictureSettings& settings = plan.Settings;
+    const ClockValue value = SecondDialValue(time, settings.Mode, settings.Longitude);
+    shows.Dials.push_back(WhatDialShows(*plan.Second, ReadClock(value, division)));
     shows.Report.Second = ReportOf(NamesOf(settings.Mode).Label, shows.Dials.back());
   }
   return shows;
 }
 
-// The second dial in the font the first one started with, outlined in the
-// colour the first dial's hands left; then its label at the top right.
-void PaintSecondDial(const Dials& dials, const PictureSettings& settings,
-                     const PictureFrame& frame) {
-  TCanvas& canvas = *dials.Second->Canvas;
-  canvas.SetFontColor(clBlack);
-  canvas.SetFontSize(kDialFontSize);
-  canvas.SetFontBold(true);
-  canvas.SetBrushColor(clWhite);
-  canvas.SetPenColor(kHandColor);
-  DrawDial(*dials.Second, dials.SecondX);
-
-  canvas.SetBrushStyle(TBrushStyle::bsClear);
-  const std::string_view label = NamesOf(settings.Mode).Label;
-  if (settings.LabelsShown) {
-    canvas.TextOut(frame.Width - canvas.TextWidth(label) - kLabelMargin, kLabelMargin, label);
-  }
-}
-
-}  // namespace
-
 PictureShows WhatPictureShows(const PictureSettings& settings, const PictureFrame& frame,
                               Instant instant) {
-  [[maybe_unused]] const bool extended = EnsureExtendedPrecision();
-  assert(extended);
-  return ShowsOf(PlanDials(nullptr, settings, frame, instant), settings);
+  return WhatPictureShows(PlanPicture(settings, frame), instant);
+}
+
+void PaintPictureParts(TCanvas& canvas, const PicturePlan& plan, const PictureShows& shows,
+                       PictureParts parts) {
+  EnsureExtended();
+  if (parts & kBackground) PaintBackground(canvas, plan.Frame.Width, plan.Frame.Height);
+  const auto dialParts = [parts](int dial) {
+    return static_cast<DialParts>(parts >> (1 + kDialPartCount * dial)) & kWholeDial;
+  };
+  if (dialParts(0) != 0) DrawDialParts(canvas, plan.First, shows.Dials[0], dialParts(0));
+  if (plan.Second && dialParts(1) != 0) {
+    DrawDialParts(canvas, *plan.Second, shows.Dials[1], dialParts(1));
+  }
+  if (!plan.Settings.LabelsShown) return;
+  if (plan.Second && (parts & kSecondLabel)) PaintSecondLabel(canvas, plan);
+  if (parts & kFirstLabel) {
+    PaintLabel(canvas, kLabelMargin, kLabelMargin, shows.Report.First.Label);
+  }
 }
 
 PictureReport PaintClockPicture(TCanvas& canvas, const PictureSettings& settings,
                                 const PictureFrame& frame, Instant instant) {
-  // Whichever thread draws, it computes with the 64-bit significand.
-  [[maybe_unused]] const bool extended = EnsureExtendedPrecision();
-  assert(extended);
-  const Dials dials = PlanDials(&canvas, settings, frame, instant);
-  TakeDialFont(canvas);
-  PaintBackground(canvas, frame.Width, frame.Height);
-  DrawDial(dials.First, dials.FirstX);
-  if (dials.Second) PaintSecondDial(dials, settings, frame);
-
-  // The labels take the font the last dial left: Verdana 16 pt bold red.
-  canvas.SetBrushStyle(TBrushStyle::bsClear);
-  const char* label = FirstLabel(dials.Time);
-  if (settings.LabelsShown) {
-    canvas.TextOut(kLabelMargin, kLabelMargin, label);
-  }
-  return ShowsOf(dials, settings).Report;
+  const PicturePlan plan = PlanPicture(settings, frame);
+  PictureShows shows = WhatPictureShows(plan, instant);
+  PaintPictureParts(canvas, plan, shows, kWholePicture);
+  return std::move(shows.Report);
 }
 
 }  // namespace quivendel

@@ -2,6 +2,7 @@
 // second dial and the labels of the time systems.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,10 +18,6 @@ namespace quivendel {
 // none is given.
 inline constexpr int kDesignWidth = 940;
 inline constexpr int kDesignHeight = 495;
-
-// The font of every text of the picture (its size, weight and colour
-// change from text to text).
-inline constexpr const char* kPictureFontName = "Verdana";
 
 // What the picture is drawn into, which the user does not set: the paint
 // box's size, whatever the canvas, and the angle of zero.
@@ -54,9 +51,42 @@ struct PictureShows {
   friend bool operator==(const PictureShows&, const PictureShows&) = default;
 };
 
+// Where a picture's parts stand for its settings and frame: what it keeps
+// while the time passes.
+struct PicturePlan {
+  PictureSettings Settings;
+  PictureFrame Frame;
+  DialPlace First;
+  std::optional<DialPlace> Second;
+};
+
+PicturePlan PlanPicture(const PictureSettings& settings, const PictureFrame& frame);
+
 // What the picture of the instant shows, worked out without drawing.
+PictureShows WhatPictureShows(const PicturePlan& plan, Instant instant);
 PictureShows WhatPictureShows(const PictureSettings& settings, const PictureFrame& frame,
                               Instant instant);
+
+// The parts of a picture: the background, each dial's parts and the two
+// labels. A whole picture draws them in this order: background, the first
+// dial's parts, the second dial's, the second dial's label, the first's.
+using PictureParts = std::uint32_t;
+inline constexpr PictureParts kBackground = 1u << 0;
+constexpr PictureParts PartsOfDial(int dial, DialParts parts) {
+  return PictureParts{parts} << (1 + kDialPartCount * dial);
+}
+inline constexpr PictureParts kSecondLabel = 1u << (1 + 2 * kDialPartCount);
+inline constexpr PictureParts kFirstLabel = kSecondLabel << 1;
+constexpr PictureParts PartsOfBothDials(DialParts parts) {
+  return PartsOfDial(0, parts) | PartsOfDial(1, parts);
+}
+inline constexpr PictureParts kWholePicture =
+    kBackground | PartsOfBothDials(kWholeDial) | kSecondLabel | kFirstLabel;
+
+// The parts given, of the plan's picture showing what `shows` says, in the
+// whole picture's order; each part sets the tools it draws with.
+void PaintPictureParts(TCanvas& canvas, const PicturePlan& plan, const PictureShows& shows,
+                       PictureParts parts);
 
 // Draws the picture of the instant on the canvas and tells what its dials
 // showed: the first dial its Central European Time, labelled MMESZ exactly
@@ -64,5 +94,10 @@ PictureShows WhatPictureShows(const PictureSettings& settings, const PictureFram
 // instant. Leaves the calling thread computing at extended precision (x87).
 PictureReport PaintClockPicture(TCanvas& canvas, const PictureSettings& settings,
                                 const PictureFrame& frame, Instant instant);
+
+// Where the labels stand: the first's cell at the top left, the second's
+// at the top right, in their font.
+TFont LabelFont();
+inline constexpr int kLabelMargin = 20;  // pixels from the top and the side edges
 
 }  // namespace quivendel

@@ -29,10 +29,6 @@ constexpr long double kNumberRadius = 0.72L;     // hour numbers are centred on 
 constexpr long double kHourHandLength = 0.6L;    // the minute and second hands reach R
 constexpr long double kRingEdge = 1.0L;          // the outer end of every mark
 
-// Pixels between the ring of marks and the face outline.
-constexpr int kFaceClearance = 2;
-constexpr int kHubRadius = 7;
-
 // The division reading stands above the centre, the civil time below it.
 constexpr int kDivisionTextRise = 100;
 constexpr int kCivilTextDrop = 90;
@@ -44,10 +40,14 @@ constexpr TColor kNumberColor = clRed;
 constexpr TColor kMarkColor = clMaroon;
 constexpr TColor kHubColor = clBlue;
 
-// Marks, numbers and hands.
-constexpr int kNumberFontSize = 16;  // points
-constexpr int kHandPenWidth = 3;     // hour and minute hands
-constexpr int kThinPenWidth = 1;     // second hand
+// The texts' font, and the numbers'.
+constexpr const char* kDialFontName = kPictureFontName;
+constexpr int kReadoutFontSize = 18;  // points
+constexpr int kNumberFontSize = 16;   // points
+
+// The face's inside, and the brush the texts and numbers leave clear.
+constexpr TBrush kFaceBrush{clWhite, TBrushStyle::bsSolid};
+constexpr TBrush kClearBrush{clWhite, TBrushStyle::bsClear};
 
 // One dial's centre, radius and orientation on its canvas.
 struct DialFrame {
@@ -170,28 +170,30 @@ void CentredTextOut(TCanvas& canvas, int cx, int y, const std::string& text) {
   canvas.TextOut(cx - canvas.TextWidth(text) / 2, y, text);
 }
 
-// The face, with the pen and brush the caller left.
-void DrawFace(const DialFrame& dial) {
+// The face: a white disc outlined in the place's colour.
+void DrawFace(const DialFrame& dial, TColor outline) {
+  TakeBrush(dial.Canvas, kFaceBrush);
+  TakePen(dial.Canvas, {outline, 1});
   const int reach = dial.R + kFaceClearance;
   dial.Canvas.Ellipse(dial.cx - reach, dial.cy - reach, dial.cx + reach + 1, dial.cy + reach + 1);
 }
 
-// The division reading in the caller's font, then the civil time in grey,
-// both without background.
-void DrawTexts(const DialFrame& dial, const std::string& divisionText,
+// The division reading in black, then the civil time in grey, both
+// without background.
+void DrawTexts(const DialFrame& dial, const DialPlace& place, const std::string& divisionText,
                const std::string& civilText) {
-  dial.Canvas.SetBrushStyle(TBrushStyle::bsClear);
-  CentredTextOut(dial.Canvas, dial.cx, dial.cy - kDivisionTextRise, divisionText);
-  dial.Canvas.SetFontColor(kCivilTextColor);
-  CentredTextOut(dial.Canvas, dial.cx, dial.cy + kCivilTextDrop, civilText);
+  TakeBrush(dial.Canvas, kClearBrush);
+  TakeFont(dial.Canvas, DivisionReadout(place).Font);
+  CentredTextOut(dial.Canvas, dial.cx, DivisionReadout(place).Top, divisionText);
+  TakeFont(dial.Canvas, CivilReadout(place).Font);
+  CentredTextOut(dial.Canvas, dial.cx, CivilReadout(place).Top, civilText);
 }
 
-// Numbers in 16 pt bold, and the marks' pen.
+// Numbers in 16 pt bold red without background, and the marks' pen.
 void TakeMarkingTools(TCanvas& canvas) {
-  canvas.SetFontSize(kNumberFontSize);
-  canvas.SetFontBold(true);
-  canvas.SetFontColor(kNumberColor);
-  canvas.SetPenColor(kMarkColor);
+  TakeBrush(canvas, kClearBrush);
+  TakeFont(canvas, NumberFont());
+  TakePen(canvas, {kMarkColor, 1});
 }
 
 void DrawMark(const DialFrame& dial, long double inner, RingPoint p) {
@@ -221,6 +223,12 @@ void DrawHourMarks(const DialFrame& dial, const DayDivision& division) {
   }
 }
 
+void DrawMarks(const DialFrame& dial, const DayDivision& division) {
+  TakeMarkingTools(dial.Canvas);
+  DrawMinuteMarks(dial, division.Base);
+  DrawHourMarks(dial, division);
+}
+
 // The hour hand moves once per division minute, the minute hand once per
 // division second, the second hand continuously.
 HandOffsets HandOffsetsOf(int R, double angleOffset, const DivisionSplit& split, double fineSecond,
@@ -247,17 +255,16 @@ HandOffsets HandOffsetsOf(int R, double angleOffset, const DivisionSplit& split,
 // Hour and minute hands 3 px wide, the second hand 1 px, all blue.
 void DrawHands(const DialFrame& dial, const std::array<TPoint, 3>& ends) {
   const TPoint centre{dial.cx, dial.cy};
-  dial.Canvas.SetPenColor(kHandColor);
-  dial.Canvas.SetPenWidth(kHandPenWidth);
-  DrawLine(dial.Canvas, centre, ends[0]);
-  DrawLine(dial.Canvas, centre, ends[1]);
-  dial.Canvas.SetPenWidth(kThinPenWidth);
-  DrawLine(dial.Canvas, centre, ends[2]);
+  for (std::size_t i = 0; i < ends.size(); ++i) {
+    TakePen(dial.Canvas, {kHandColor, kHandWidths[i]});
+    DrawLine(dial.Canvas, centre, ends[i]);
+  }
 }
 
-// A solid disc over the hands' common end.
+// A solid disc over the hands' common end, outlined in the hands' thin pen.
 void DrawHub(const DialFrame& dial) {
-  dial.Canvas.SetBrushColor(kHubColor);
+  TakePen(dial.Canvas, {kHandColor, kHandWidths[2]});
+  TakeBrush(dial.Canvas, {kHubColor, TBrushStyle::bsSolid});
   dial.Canvas.Ellipse(dial.cx - kHubRadius, dial.cy - kHubRadius, dial.cx + kHubRadius + 1,
                       dial.cy + kHubRadius + 1);
 }
@@ -278,31 +285,51 @@ void DrawLine(TCanvas& canvas, int x1, int y1, int x2, int y2) {
   canvas.LineTo(x2, y2);
 }
 
-DialShows WhatDialShows(const DialInputs& inputs, std::int32_t cx) {
-  const DayDivision& division = inputs.Division;
-  const DivisionSplit split = SplitUnits(inputs.Reading.Units, division.Base);
-  const ClockReading reading = SplitReading(inputs.Reading, split);
-  const HandOffsets hands =
-      HandOffsetsOf(inputs.R, inputs.AngleOffset, split, FineSecond(reading, division), division);
+DialShows WhatDialShows(const DialPlace& place, const ClockReading& reading) {
+  const DayDivision& division = place.Division;
+  const DivisionSplit split = SplitUnits(reading.Units, division.Base);
+  const ClockReading splitReading = SplitReading(reading, split);
+  const HandOffsets hands = HandOffsetsOf(place.R, place.AngleOffset, split,
+                                          FineSecond(splitReading, division), division);
   const auto end = [&](HandOffset offset) {
-    return TPoint{cx + offset.x, inputs.cy + inputs.Direction * offset.y};
+    return TPoint{place.cx + offset.x, place.cy + place.Direction * offset.y};
   };
-  return {DivisionText(reading, division),
-          CivilText(reading),
+  return {DivisionText(splitReading, division),
+          CivilText(splitReading),
           {end(hands.Hour), end(hands.Minute), end(hands.Second)}};
 }
 
+void DrawDialParts(TCanvas& canvas, const DialPlace& place, const DialShows& shows,
+                   DialParts parts) {
+  const DialFrame dial{canvas, place.cx, place.cy, place.R, place.Direction, place.AngleOffset};
+  if (parts & kDialFace) DrawFace(dial, place.Outline);
+  if (parts & kDialReadouts) DrawTexts(dial, place, shows.DivisionText, shows.CivilText);
+  if (parts & kDialMarks) DrawMarks(dial, place.Division);
+  if (parts & kDialHands) DrawHands(dial, shows.HandEnds);
+  if (parts & kDialHub) DrawHub(dial);
+}
+
+Readout DivisionReadout(const DialPlace& place) {
+  return {{kDialFontName, kReadoutFontSize, true, clBlack}, place.cy - kDivisionTextRise};
+}
+
+Readout CivilReadout(const DialPlace& place) {
+  return {{kDialFontName, kReadoutFontSize, true, kCivilTextColor}, place.cy + kCivilTextDrop};
+}
+
+TFont NumberFont() {
+  return {kDialFontName, kNumberFontSize, true, kNumberColor};
+}
+
 void DrawDial(const DialInputs& inputs, std::int32_t cx) {
-  const DialFrame dial{*inputs.Canvas,    cx, inputs.cy, inputs.R, inputs.Direction,
-                       inputs.AngleOffset};
-  const DialShows shows = WhatDialShows(inputs, cx);
-  DrawFace(dial);
-  DrawTexts(dial, shows.DivisionText, shows.CivilText);
-  TakeMarkingTools(dial.Canvas);
-  DrawMinuteMarks(dial, inputs.Division.Base);
-  DrawHourMarks(dial, inputs.Division);
-  DrawHands(dial, shows.HandEnds);
-  DrawHub(dial);
+  const DialPlace place{cx,
+                        inputs.cy,
+                        inputs.R,
+                        inputs.Direction,
+                        inputs.AngleOffset,
+                        inputs.Division,
+                        inputs.Canvas->Pen().Color};
+  DrawDialParts(*inputs.Canvas, place, WhatDialShows(place, inputs.Reading), kWholeDial);
 }
 
 }  // namespace quivendel
