@@ -6,12 +6,11 @@
 
 #include "form/clock_settings.h"
 #include "picture/clock_picture.h"
-#include "picture/damage.h"
 #include "picture/gdi/enhanced_metafile.h"
 #include "picture/null_canvas.h"
-#include "picture/picture_ops.h"
+#include "picture/picture_layers.h"
 #include "picture/qt/font_metrics.h"
-#include "picture/qt/kept_picture.h"
+#include "picture/qt/layered_picture.h"
 #include "picture/qt/render_picture.h"
 #include "test_picture.h"
 #include "time/utc_clock.h"
@@ -76,38 +75,31 @@ void BM_PictureMostMarksUndrawn(benchmark::State& state) {
   ComputePicture(state, Picture("200", "200"));
 }
 
-// The operations a running window records at every refresh to find what
-// changed, measured as the bitmap measures them.
-void BM_PictureRecorded(benchmark::State& state) {
-  TestPicture picture = Picture("100", "100");
-  const PreparedFontMetrics metrics;
-  for (auto _ : state) {
-    PictureRecorder recorder(metrics);
-    picture.Paint(recorder);
-    benchmark::DoNotOptimize(recorder.Ops().data());
-  }
-}
-BENCHMARK(BM_PictureRecorded)->Unit(benchmark::kMicrosecond);
-
-// A running window's work at a refresh at the defaults: the picture of
-// the refresh's instant recorded, what changed against the last one, and
-// the kept bitmap drawn again there; the forecast of the next change asks
-// what the next refresh shows.
+// A running window's work at a refresh at the defaults: what the picture of
+// the refresh's instant shows, the boxes that changed, the kept layer
+// brought to them and the changed region shown on an image of the backing
+// store's format; the forecast of the next change asks what the next
+// refresh shows.
 void RefreshDrawnInParts(benchmark::State& state, QSize size) {
   const PreparedFontMetrics metrics;
-  const PictureFrame frame = FrameOfSize(size.width(), size.height());
-  const auto record = [&](Instant at) { return TestPicture{{}, frame, at}.Recorded(metrics); };
-  KeptPicture kept;
+  ClockSettings settings;
+  const PicturePlan plan =
+      PlanPicture(ReadPictureSettings(settings), FrameOfSize(size.width(), size.height()));
   Instant at = kNoon;
-  kept.Show(record(at), size, 1, true);
+  PictureShows shows = WhatPictureShows(plan, at);
+  const PictureLayers layers(plan, 1, shows, metrics, {});
+  LayeredPicture picture;
+  picture.Bring(layers, shows, {}, true);
+  QImage target(size, kWindowImageFormat);
+  picture.Present(target, QRegion(target.rect()));
   for (auto _ : state) {
     at += std::chrono::milliseconds(17);
-    const std::vector<PictureOp> ops = record(at);
-    const auto changed = ChangedPixels(kept.Ops(), ops, 1);
-    kept.ShowChanges(ops, *changed);
-    ClockSettings settings;
-    benchmark::DoNotOptimize(
-        WhatPictureShows(ReadPictureSettings(settings), frame, at + std::chrono::milliseconds(17)));
+    PictureShows next = WhatPictureShows(plan, at);
+    const ChangedBoxes changed = layers.Changes(shows, next);
+    picture.Bring(layers, next, changed.Texts, false);
+    picture.Present(target, DeviceRegion(changed.All));
+    shows = std::move(next);
+    benchmark::DoNotOptimize(WhatPictureShows(plan, at + std::chrono::milliseconds(17)));
   }
 }
 

@@ -1,10 +1,10 @@
 // How many device pixels the running window draws again and pushes to the
 // screen at each refresh, against how many really change. The window's own
-// steps without a screen: each refresh's picture recorded, the boxes that it
-// finds changed, those drawn again on the kept bitmap and the logical
-// region the paint box is asked to repaint; the pixels that really change
-// are found here only, by drawing the whole picture of every refresh and
-// comparing it with the one before, pixel for pixel.
+// steps without a screen: what each refresh's picture shows, the boxes that
+// it finds changed, those drawn again on the backing store's image and the
+// logical region the paint box is asked to repaint; the pixels that really
+// change are found here only, by drawing the whole picture of every refresh
+// and comparing it with the one before, pixel for pixel.
 //
 // Usage: quivendel_pushed_pixels [REFRESHES [WIDTHxHEIGHT[@RATIO] ...]]
 //   300 refreshes at 60 Hz from 12:00 on 15 January 2024 if not given, at
@@ -12,8 +12,10 @@
 //
 // Per refresh that changes anything, on average, in device pixels:
 //   changed   pixels that differ from the picture before
-//   redrawn   pixels of the boxes drawn again on the kept bitmap
+//   redrawn   pixels of the changed boxes, copied from the kept layer and
+//             drawn again
 //   pushed    pixels of the region the paint box repaints and sends on
+//   rects     rectangles of that region, each a request to the X server
 // and the ratio pushed / changed over all refreshes. "missed" counts the
 // changed pixels outside the boxes drawn again: anything but 0 is a fault.
 #include <QGuiApplication>
@@ -21,6 +23,7 @@
 #include <QRegion>
 #include <QSize>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -29,10 +32,9 @@
 
 #include "form/clock_settings.h"
 #include "picture/clock_picture.h"
-#include "picture/damage.h"
-#include "picture/picture_ops.h"
+#include "picture/picture_layers.h"
 #include "picture/qt/font_metrics.h"
-#include "picture/qt/kept_picture.h"
+#include "picture/qt/layered_picture.h"
 #include "picture/qt/render_picture.h"
 
 using namespace quivendel;
@@ -62,7 +64,7 @@ struct Totals {
   long long Changed = 0;
   long long Redrawn = 0;
   long long Pushed = 0;
-  long long Boxes = 0;
+  long long Rects = 0;
   long long Missed = 0;
 };
 
@@ -72,14 +74,17 @@ long long AreaOf(const QRegion& region) {
   return area;
 }
 
-// The device pixels of the kept bitmap that the boxes cover, as the kept
-// picture draws them: their union on the bitmap.
-QRegion OnBitmap(const std::vector<DeviceBox>& boxes, const QRect& bitmap) {
-  QRegion region;
-  for (const DeviceBox& box : boxes) {
-    region += QRect(QPoint(box.X1, box.Y1), QPoint(box.X2 - 1, box.Y2 - 1)).intersected(bitmap);
+// The device pixels Qt repaints and flushes for a logical region: each of
+// its rectangles rounded out to whole device pixels.
+QRegion OnScreen(const QRegion& logical, double ratio) {
+  QRegion device;
+  for (const QRect& rect : logical) {
+    device += QRect(QPoint(static_cast<int>(std::floor(rect.left() * ratio)),
+                           static_cast<int>(std::floor(rect.top() * ratio))),
+                    QPoint(static_cast<int>(std::ceil((rect.right() + 1) * ratio)) - 1,
+                           static_cast<int>(std::ceil((rect.bottom() + 1) * ratio)) - 1));
   }
-  return region;
+  return device;
 }
 
 // The pixels that differ between two pictures of one size; those of them
@@ -103,43 +108,34 @@ Totals Measure(const Size& size, int refreshes) {
   const PreparedFontMetrics metrics;
   ClockSettings settings;  // read, and corrected in place, as the window reads its fields
   const PictureFrame frame{size.Width, size.Height};
-  const auto record = [&](Instant at) {
-    PictureRecorder recorder(metrics);
-    PaintClockPicture(recorder, ReadPictureSettings(settings), frame, at);
-    return recorder.TakeOps();
-  };
+  const PicturePlan plan = PlanPicture(ReadPictureSettings(settings), frame);
   const auto whole = [&](Instant at) {
     return RenderImage(QSize(size.Width, size.Height), size.Ratio, [&](TCanvas& canvas) {
-      PaintClockPicture(canvas, ReadPictureSettings(settings), frame, at);
+      PaintPictureParts(canvas, plan, WhatPictureShows(plan, at), kWholePicture);
     });
   };
   const Instant start = sys_days{2024y / January / 15} + 11h;
-  std::vector<PictureOp> ops = record(start);
+  PictureShows shows = WhatPictureShows(plan, start);
+  const PictureLayers layers(plan, size.Ratio, shows, metrics, {});
   QImage picture = whole(start);
+  const QRect bitmap = picture.rect();
   Totals totals;
   for (int n = 1; n <= refreshes; ++n) {
     const Instant at = start + floor<milliseconds>(nanoseconds(n * 1'000'000'000LL / kRefreshRate));
-    std::vector<PictureOp> next = record(at);
-    const std::optional<std::vector<DeviceBox>> found = ChangedPixels(ops, next, size.Ratio);
-    if (!found) {
-      std::fprintf(stderr, "refresh %d: a picture of another layout\n", n);
-      std::exit(1);
-    }
-    // The paint coarsens the boxes gathered since the last one, as the
-    // running picture does.
-    const std::vector<DeviceBox> boxes = Coarsened(*found, kMostChangedBoxes, kChangedBoxCost);
-    const QRegion drawn = OnBitmap(boxes, picture.rect());
+    PictureShows next = WhatPictureShows(plan, at);
+    const ChangedBoxes changed = layers.Changes(shows, next);
+    const QRegion drawn = DeviceRegion(changed.All) & bitmap;
     QImage nextPicture = whole(at);
     ++totals.Refreshes;
     totals.Changed += Differing(picture, nextPicture, drawn, totals.Missed);
-    if (!boxes.empty()) {
+    if (!changed.Empty()) {
       ++totals.Painted;
-      totals.Boxes += static_cast<long long>(boxes.size());
       totals.Redrawn += AreaOf(drawn);
-      const long long logical = AreaOf(LogicalRegion(*found, size.Ratio));
-      totals.Pushed += static_cast<long long>(logical * size.Ratio * size.Ratio + 0.5);
+      const QRegion pushed = OnScreen(LogicalRegion(changed.All, size.Ratio), size.Ratio) & bitmap;
+      totals.Pushed += AreaOf(pushed);
+      totals.Rects += pushed.rectCount();
     }
-    ops = std::move(next);
+    shows = std::move(next);
     picture = std::move(nextPicture);
   }
   return totals;
@@ -151,7 +147,7 @@ void Print(const Size& size, const Totals& t) {
                            std::to_string(size.Ratio).substr(0, 4);
   std::printf("%-16s %9lld %8lld %10.0f %10.0f %10.0f %8.1f %14.2f %7lld\n", name.c_str(),
               t.Refreshes, t.Painted, t.Changed / painted, t.Redrawn / painted, t.Pushed / painted,
-              t.Boxes / painted, t.Changed > 0 ? static_cast<double>(t.Pushed) / t.Changed : 0.0,
+              t.Rects / painted, t.Changed > 0 ? static_cast<double>(t.Pushed) / t.Changed : 0.0,
               t.Missed);
 }
 
@@ -171,7 +167,7 @@ int main(int argc, char** argv) {
   }
   if (sizes.empty()) sizes = {{940, 495, 1}, {1920, 1050, 1}, {3840, 2100, 1}};
   std::printf("%-16s %9s %8s %10s %10s %10s %8s %14s %7s\n", "picture", "refreshes", "painted",
-              "changed", "redrawn", "pushed", "boxes", "pushed/changed", "missed");
+              "changed", "redrawn", "pushed", "rects", "pushed/changed", "missed");
   for (const Size& size : sizes) Print(size, Measure(size, refreshes));
   return 0;
 }

@@ -14,8 +14,8 @@ void CopyOrder::Paint(TCanvas& canvas) const {
 }
 
 ClockForm::ClockForm(const FormPlatform& platform, std::shared_ptr<const UtcClock> clock,
-                     const TextMetrics& metrics)
-    : platform_(platform), clock_(std::move(clock)), running_(metrics) {}
+                     const TextMetrics& metrics, LineReach reach)
+    : platform_(platform), clock_(std::move(clock)), running_(metrics, reach) {}
 
 FormActions ClockForm::Create() {
   fields_.SecondDialShown = true;
@@ -59,10 +59,10 @@ FormActions ClockForm::WindowChanged() {
   return actions;
 }
 
-Painted ClockForm::Paint(PictureBitmap& bitmap) {
+Painted ClockForm::Paint(KeptLayers& layers) {
   Painted painted;
   const PictureKey key = CurrentKey();
-  const RunningPicture::Paint paint = running_.OnPaint(key, *clock_, bitmap);
+  const RunningPicture::Paint paint = running_.OnPaint(key, *clock_, layers);
   if (paint.Taken) NotePicture(key.Settings, *paint.Taken, painted.Then);
   NoteRedraw(paint.Redraw, painted.Then);
   painted.BitmapReady = paint.Ready;

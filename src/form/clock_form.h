@@ -1,9 +1,9 @@
 // The clock's window without its widgets: the four state fields, the
 // settings the controls show, what each handler does, when the picture is
-// recorded and which of its pixels go to the screen, when the timer ticks
+// worked out and which of its pixels go to the screen, when the timer ticks
 // next, what screen readers hear and what "Kopieren" copies. No toolkit's
 // types: the Qt window and the Windows window are shells around it that
-// draw the widgets, keep the bitmap and carry out what it asks.
+// draw the widgets, keep the picture's layers and carry out what it asks.
 //
 // The form is driven by messages, each a call on the window's one thread:
 // the shell tells what happened and carries out the FormActions the call
@@ -15,8 +15,9 @@
 //   WM_CREATE           Carry(form.Create());
 //   WM_ACTIVATE         form.Activate();                (when it becomes active)
 //   WM_TIMER            KillTimer(...); Carry(form.Tick());
-//   WM_PAINT            Painted p = form.Paint(bitmap);
-//                       if (p.BitmapReady) blit the bitmap; Carry(p.Then);
+//   WM_PAINT            Painted p = form.Paint(layers);
+//                       if (p.BitmapReady) show the layers in the update region;
+//                       Carry(p.Then);
 //   WM_SIZE, WM_MOVE    Carry(form.WindowChanged()); Carry(form.Exposed());
 //   WM_SHOWWINDOW       Carry(form.Exposed());
 //   EN_CHANGE           Carry(form.FieldChanged(field, text of the edit control));
@@ -49,9 +50,9 @@
 #include "form/running_picture.h"
 #include "picture/canvas.h"
 #include "picture/clock_picture.h"
-#include "picture/damage.h"
+#include "picture/device_box.h"
 #include "picture/dial.h"
-#include "picture/picture_bitmap.h"
+#include "picture/picture_layers.h"
 #include "picture/text_metrics.h"
 #include "time/second_dial.h"
 #include "time/utc_clock.h"
@@ -126,7 +127,7 @@ struct FormActions {
   bool ShowAbout = false;
 };
 
-// What the paint asks: the bitmap, once up to date, onto the paint box.
+// What the paint asks: the layers, once up to date, onto the paint box.
 struct Painted {
   bool BitmapReady = false;  // false: there is no bitmap of this size
   FormActions Then;
@@ -159,9 +160,9 @@ struct CopyOrder {
 class ClockForm {
  public:
   // The platform and the metrics outlive the form. Texts are measured as
-  // the shell's bitmap draws them.
+  // the shell's layers draw them, whose lines reach so far beyond their bands.
   ClockForm(const FormPlatform& platform, std::shared_ptr<const UtcClock> clock,
-            const TextMetrics& metrics);
+            const TextMetrics& metrics, LineReach reach = {});
 
   // The window was created: the state fields take their start values, and
   // the timer runs.
@@ -177,8 +178,8 @@ class ClockForm {
   // The window moved or changed its size.
   FormActions WindowChanged();
 
-  // The paint box is to be painted: the bitmap is brought up to date.
-  Painted Paint(PictureBitmap& bitmap);
+  // The paint box is to be painted: the layers are brought up to date.
+  Painted Paint(KeptLayers& layers);
   // The whole picture of the clock's instant on any canvas, at the paint
   // box's size.
   FormActions PaintPicture(TCanvas& canvas);

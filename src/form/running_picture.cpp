@@ -1,23 +1,14 @@
 #include "form/running_picture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace quivendel {
-namespace {
 
-PictureShows WhatShows(const PictureKey& key, Instant instant) {
-  ClockSettings settings = key.Settings;
-  return WhatPictureShows(ReadPictureSettings(settings), key.Frame, instant);
-}
+RunningPicture::RunningPicture(const TextMetrics& metrics, LineReach reach)
+    : metrics_(metrics), reach_(reach), schedule_(kFallbackRefreshRate) {}
 
-}  // namespace
-
-RunningPicture::RunningPicture(const TextMetrics& metrics)
-    : metrics_(metrics), schedule_(kFallbackRefreshRate) {}
-
-// A clock that stood still since the last recording changes nothing; nor
-// does an instant whose picture shows what the last one showed.
 RunningPicture::Tick RunningPicture::OnTick(std::chrono::nanoseconds now, double refreshRate,
                                             const PictureKey& key, const UtcClock& clock) {
   Tick result;
@@ -25,14 +16,16 @@ RunningPicture::Tick RunningPicture::OnTick(std::chrono::nanoseconds now, double
   const RefreshSchedule::Tick tick = schedule_.OnTick(now);
   if (tick.Paint) {
     const Instant instant = clock.Now();
-    if (!IsLatest(key) || instant != latestAt_) {
-      PictureShows shows = WhatShows(key, instant);
-      if (!IsLatest(key) || shows != latestShows_) {
-        result.Taken = Take(key, instant, std::move(shows), result.Redraw);
-      } else {
-        latestAt_ = instant;  // the same picture
-      }
+    if (!IsLatest(key)) {
+      result.Taken = Take(key, instant);
+      result.Redraw.All = true;
       Forecast(tick.Wait);
+    } else if (PictureShows shows = WhatPictureShows(layers_->Plan(), instant); shows != shows_) {
+      Moved(instant, std::move(shows), result);
+      Forecast(tick.Wait);
+    } else {
+      at_ = instant;  // the same picture
+      Rest(tick.Wait);
     }
   }
   result.Wait = tick.Wait + (forecast_.Refreshes - 1) * schedule_.Period();
@@ -40,76 +33,83 @@ RunningPicture::Tick RunningPicture::OnTick(std::chrono::nanoseconds now, double
 }
 
 RunningPicture::Paint RunningPicture::OnPaint(const PictureKey& key, const UtcClock& clock,
-                                              PictureBitmap& bitmap) {
+                                              KeptLayers& layers) {
   Paint result;
   if (!IsLatest(key)) {
-    const Instant instant = clock.Now();
-    result.Taken = Take(key, instant, WhatShows(key, instant), result.Redraw);
+    result.Taken = Take(key, clock.Now());
+    result.Redraw.All = true;
   }
-  if (keptKey_ && *keptKey_ == *latestKey_ && pendingKnown_) {
-    bitmap.ShowChanges(latest_, Coarsened(std::move(pending_), kMostChangedBoxes, kChangedBoxCost));
-  } else if (!bitmap.ShowWhole(latest_, latestKey_->Frame.Width, latestKey_->Frame.Height,
-                               latestKey_->DevicePixelRatio)) {
+  const bool whole = keptKey_ != key_;
+  if (!layers.Bring(*layers_, shows_, pendingTexts_, whole)) {
     keptKey_.reset();
-    pendingKnown_ = false;
     return result;  // no bitmap of this size; the next picture tries again
   }
-  pending_.clear();
-  pendingKnown_ = true;
-  keptKey_ = latestKey_;
+  pendingTexts_.clear();
+  keptKey_ = key_;
   result.Ready = true;
   return result;
 }
 
 void RunningPicture::LookAtNextTick() {
   forecast_.Refreshes = 1;
+  rest_ = 1;
 }
 
 std::optional<Instant> RunningPicture::PictureInstant() const {
-  if (!latestKey_) return std::nullopt;
-  return latestAt_;
+  if (!key_) return std::nullopt;
+  return at_;
 }
 
 bool RunningPicture::IsLatest(const PictureKey& key) const {
-  return latestKey_ && key == *latestKey_;
+  return key_ && key == *key_;
 }
 
-// The picture of the key at the instant, written down rather than drawn.
-TakenPicture RunningPicture::Take(const PictureKey& key, Instant instant, PictureShows shows,
-                                  Redraw& redraw) {
-  TakenPicture taken{key.Settings, {}, instant};
-  PictureRecorder recorder(metrics_);
-  taken.Report = PaintClockPicture(recorder, ReadPictureSettings(taken.Used), key.Frame, instant);
-  std::vector<PictureOp> ops = recorder.TakeOps();
-  redraw = Changes(ops, key);
-  latest_ = std::move(ops);
-  latestShows_ = std::move(shows);
-  latestKey_ = key;
-  latestAt_ = instant;
-  return taken;
+// The picture of the key at the instant: its layers, what it shows. The
+// window's layers hold another picture until they are drawn anew.
+TakenPicture RunningPicture::Take(const PictureKey& key, Instant instant) {
+  used_ = key.Settings;
+  const PicturePlan plan = PlanPicture(ReadPictureSettings(used_), key.Frame);
+  shows_ = WhatPictureShows(plan, instant);
+  layers_.emplace(plan, key.DevicePixelRatio, shows_, metrics_, reach_);
+  key_ = key;
+  at_ = instant;
+  keptKey_.reset();
+  pendingTexts_.clear();
+  rest_ = 1;
+  return {used_, shows_.Report, instant};
 }
 
-// The pixels that differ from the last recording: all of them for another
-// key. The boxes gather until the next paint brings the bitmap up to date.
-Redraw RunningPicture::Changes(const std::vector<PictureOp>& ops, const PictureKey& key) {
-  std::optional<std::vector<DeviceBox>> changed;
-  if (IsLatest(key)) changed = ChangedPixels(latest_, ops, key.DevicePixelRatio);
-  if (!changed) {
-    pendingKnown_ = false;
-    return {.All = true, .Boxes = {}};
-  }
-  pending_.insert(pending_.end(), changed->begin(), changed->end());
-  return {.All = false, .Boxes = std::move(*changed)};
+// The picture moved on: the paint box is asked for the boxes that changed,
+// and the kept layer's gather until the paint.
+void RunningPicture::Moved(Instant instant, PictureShows shows, Tick& tick) {
+  ChangedBoxes changed = layers_->Changes(shows_, shows);
+  pendingTexts_.insert(pendingTexts_.end(), changed.Texts.begin(), changed.Texts.end());
+  tick.Redraw.Boxes = std::move(changed.All);
+  shows_ = std::move(shows);
+  at_ = instant;
+  rest_ = 1;
+  tick.Taken = TakenPicture{used_, shows_.Report, instant};
 }
 
-// The refresh at which the picture of the last key next changes, looked
-// for up to a second ahead.
+int RunningPicture::Horizon() const {
+  return static_cast<int>(std::ceil(schedule_.RefreshRate()));
+}
+
+// The refresh at which the latest picture next changes, looked for up to a
+// second ahead.
 void RunningPicture::Forecast(std::chrono::nanoseconds untilNext) {
-  const PictureKey key = *latestKey_;
-  const int horizon = static_cast<int>(std::ceil(schedule_.RefreshRate()));
-  forecast_ = ForecastChange(
-      latestAt_, untilNext, schedule_.Period(), horizon,
-      [this, &key](Instant instant) { return WhatShows(key, instant) != latestShows_; });
+  const PicturePlan& plan = layers_->Plan();
+  forecast_ = ForecastChange(at_, untilNext, schedule_.Period(), Horizon(), [&](Instant instant) {
+    return WhatPictureShows(plan, instant) != shows_;
+  });
+}
+
+// A reading that stayed: the forecast from here, but not sooner than the
+// rest, which doubles each time up to a second.
+void RunningPicture::Rest(std::chrono::nanoseconds untilNext) {
+  Forecast(untilNext);
+  forecast_.Refreshes = std::min(std::max(forecast_.Refreshes, rest_), Horizon());
+  rest_ = std::min(rest_ * 2, Horizon());
 }
 
 }  // namespace quivendel

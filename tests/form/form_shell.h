@@ -1,6 +1,7 @@
 // The window's form driven as a window drives it, without one: a platform
-// whose answers the test sets, a clock that runs with its monotonic time, a
-// bitmap that keeps the recordings it is fed, and a shell that carries the
+// whose answers the test sets, a clock that runs with its monotonic time,
+// layers that keep what the picture they are brought to shows, and a shell
+// that carries the
 // form's actions out as a window does: the one-shot timer, and a paint
 // whenever the paint box is asked to draw again.
 #pragma once
@@ -12,9 +13,8 @@
 
 #include "form/clock_form.h"
 #include "picture/clock_picture.h"
-#include "picture/damage.h"
-#include "picture/picture_bitmap.h"
-#include "picture/picture_ops.h"
+#include "picture/device_box.h"
+#include "picture/picture_layers.h"
 #include "recording_canvas.h"
 #include "stepping_clock.h"
 #include "time/utc_clock.h"
@@ -36,28 +36,28 @@ class TestPlatform final : public FormPlatform {
   ScreenSize Screen() const override { return Measures; }
 };
 
-// Holds the recording it was last brought to, as a bitmap holds its pixels.
-class BitmapLog final : public PictureBitmap {
+// Holds what the picture it was last brought to shows, as layers hold its
+// pixels.
+class LayersLog final : public KeptLayers {
  public:
   bool CanMake = true;
   bool Holds = false;
-  std::vector<PictureOp> Ops;
+  PictureShows Shows;
   PaintBoxView Made;  // the size and ratio of the last whole picture
   int Wholes = 0;
-  std::vector<std::vector<DeviceBox>> Changes;  // each partial drawing's boxes
+  std::vector<std::vector<DeviceBox>> Changes;  // each partial bringing's texts' boxes
 
-  bool ShowWhole(const std::vector<PictureOp>& ops, int width, int height,
-                 double devicePixelRatio) override {
-    ++Wholes;
-    Holds = CanMake;
-    Ops = CanMake ? ops : std::vector<PictureOp>{};
-    Made = {width, height, devicePixelRatio};
+  bool Bring(const PictureLayers& layers, const PictureShows& shows,
+             const std::vector<DeviceBox>& texts, bool whole) override {
+    if (whole) {
+      ++Wholes;
+      Holds = CanMake;
+      Made = {layers.Plan().Frame.Width, layers.Plan().Frame.Height, layers.Ratio()};
+    } else {
+      Changes.push_back(texts);
+    }
+    Shows = CanMake ? shows : PictureShows{};
     return CanMake;
-  }
-  void ShowChanges(const std::vector<PictureOp>& ops,
-                   const std::vector<DeviceBox>& changed) override {
-    Changes.push_back(changed);
-    Ops = ops;
   }
 };
 
@@ -76,7 +76,7 @@ class FormShell {
   }
 
   TestPlatform& platform = platform_;
-  BitmapLog bitmap;
+  LayersLog bitmap;
   ClockForm form;
   // When the timer fires next; none while it rests.
   std::optional<std::chrono::nanoseconds> timerAt;

@@ -1,8 +1,9 @@
 // The running form without a window, on a monotonic time the test moves:
-// at every refresh of the screen the kept bitmap holds the picture of that
+// at every refresh of the screen the kept layers hold the picture of that
 // refresh's instant, although the timer sleeps through the refreshes that
-// change nothing; off the screen nothing ticks; a new size or a bitmap that
-// cannot be made gives a whole picture.
+// change nothing; a clock held still is looked at less and less often, and
+// followed within a second when it runs again; off the screen nothing
+// ticks; a new size or a bitmap that cannot be made gives a whole picture.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,10 +14,8 @@
 #include "form/clock_settings.h"
 #include "form_shell.h"
 #include "picture/clock_picture.h"
-#include "picture/picture_ops.h"
 #include "recording_canvas.h"
 #include "support/named_case.h"
-#include "test_picture.h"
 
 namespace quivendel {
 namespace {
@@ -27,12 +26,9 @@ using namespace std::chrono;
 constexpr Instant kMorning = sys_days{2025y / January / 15} + 3h + 10min + 52s;
 constexpr nanoseconds kPeriod = 20ms;  // TestPlatform's 50 refreshes a second
 
-// The picture of the settings at the instant, recorded as the form records
-// it, with the text metrics the shell gives it.
-std::vector<PictureOp> PictureAt(ClockSettings settings, const PictureFrame& frame,
-                                 Instant instant) {
-  const FixedTextMetrics metrics;
-  return TestPicture{settings, frame, instant}.Recorded(metrics);
+// What the picture of the settings shows at the instant.
+PictureShows PictureAt(ClockSettings settings, const PictureFrame& frame, Instant instant) {
+  return WhatPictureShows(ReadPictureSettings(settings), frame, instant);
 }
 
 struct RunningShell : FormShell {
@@ -82,13 +78,13 @@ TEST_P(RunningForm, EveryRefreshShowsThePictureOfItsInstant) {
   const ClockSettings settings = shell.form.Settings();
   constexpr int kRefreshes = 150;  // three seconds
   int changes = 0;
-  std::vector<PictureOp> before = PictureAt(settings, shell.Frame(), shell.ClockAt(0ns));
+  PictureShows before = PictureAt(settings, shell.Frame(), shell.ClockAt(0ns));
   const int ticksAtStart = shell.ticks;
   for (int n = 1; n <= kRefreshes; ++n) {
     const nanoseconds at = n * kPeriod;
     shell.RunUntil(at);
-    std::vector<PictureOp> expected = PictureAt(settings, shell.Frame(), shell.ClockAt(at));
-    ASSERT_EQ(shell.bitmap.Ops, expected) << "refresh " << n;
+    PictureShows expected = PictureAt(settings, shell.Frame(), shell.ClockAt(at));
+    ASSERT_EQ(shell.bitmap.Shows, expected) << "refresh " << n;
     if (expected != before) ++changes;
     before = std::move(expected);
   }
@@ -115,6 +111,59 @@ TEST(RunningForm, AClockStandingStillAsksNothingAfterItsPicture) {
   EXPECT_EQ(shell.bitmap.Wholes, 1);
 }
 
+// A clock held still rests: the wakes come further and further apart, two
+// refreshes, four, up to once a second, and never ask for a paint. Started
+// again, it is followed within a second, and from then on at every refresh.
+TEST(RunningForm, AHeldClockWakesOnceASecondAndIsFollowedWhenItRunsAgain) {
+  RunningShell shell;
+  shell.Start();
+  shell.RunUntil(1s);
+  shell.Clock().Set(shell.ClockAt(1s));
+  shell.Clock().Stand();
+  const auto ticksIn = [&shell](nanoseconds until) {
+    const int before = shell.ticks;
+    shell.RunUntil(until);
+    return shell.ticks - before;
+  };
+  const int paints = shell.paints;
+  EXPECT_LE(ticksIn(2s), 8);  // 1, 2, 4, ... refreshes apart
+  for (nanoseconds second = 3s; second <= 10s; second += 1s) {
+    EXPECT_LE(ticksIn(second), 2) << "in the second before " << second.count() << " ns";
+  }
+  EXPECT_EQ(shell.paints, paints);
+
+  shell.Clock().Set(shell.ClockAt(10s));
+  shell.Clock().Run();
+  const Instant restarted = shell.ClockAt(10s);
+  shell.RunUntil(11s);
+  EXPECT_GT(shell.paints, paints);
+  for (int n = 1; n <= 25; ++n) {
+    const nanoseconds at = 11s + n * kPeriod;
+    shell.RunUntil(at);
+    ASSERT_EQ(shell.bitmap.Shows, PictureAt(shell.form.Settings(), shell.Frame(),
+                                            restarted + floor<milliseconds>(at - 10s)))
+        << "refresh " << n << " after the second the clock ran again";
+  }
+}
+
+// A clock that moves only every other refresh (a coarse system time): a
+// refresh that finds it standing does not make the next one late.
+TEST(RunningForm, ACoarseClockIsShownAtTheRefreshOfEachStep) {
+  RunningShell shell;
+  shell.Start();
+  const Instant start = shell.ClockAt(0ns);
+  // 40 ms steps of the reading beside 20 ms refreshes.
+  const auto coarse = [&](nanoseconds at) { return start + floor<milliseconds>(at / 40ms * 40ms); };
+  shell.Clock().Stand();
+  for (int n = 1; n <= 100; ++n) {
+    const nanoseconds at = n * kPeriod;
+    shell.Clock().Set(coarse(at));
+    shell.RunUntil(at);
+    ASSERT_EQ(shell.bitmap.Shows, PictureAt(shell.form.Settings(), shell.Frame(), coarse(at)))
+        << "refresh " << n;
+  }
+}
+
 // Off the screen the timer rests after its next tick and the clock is not
 // read; back on it, one tick at once brings the picture of that instant.
 TEST(RunningForm, OffTheScreenNothingTicksAndBackOnItThePictureIsThereAtOnce) {
@@ -136,7 +185,7 @@ TEST(RunningForm, OffTheScreenNothingTicksAndBackOnItThePictureIsThereAtOnce) {
   EXPECT_EQ(shell.timerAt, 5s);
   shell.RunUntil(5s);
   EXPECT_EQ(shell.ticks, ticks + 1);
-  EXPECT_EQ(shell.bitmap.Ops, PictureAt(shell.form.Settings(), shell.Frame(), shell.ClockAt(5s)));
+  EXPECT_EQ(shell.bitmap.Shows, PictureAt(shell.form.Settings(), shell.Frame(), shell.ClockAt(5s)));
   // Shown again while its timer runs: no second timer.
   EXPECT_FALSE(shell.form.Exposed().TickAfter.has_value());
 }
@@ -170,7 +219,7 @@ TEST_P(NewPaintBox, GetsAWholePictureOfItsSize) {
   EXPECT_EQ(shell.bitmap.Made.DevicePixelRatio, GetParam().Box.DevicePixelRatio);
   shell.RunUntil(1s);
   EXPECT_EQ(shell.bitmap.Wholes, 2);
-  EXPECT_EQ(shell.bitmap.Ops, PictureAt(shell.form.Settings(), shell.Frame(), shell.ClockAt(1s)));
+  EXPECT_EQ(shell.bitmap.Shows, PictureAt(shell.form.Settings(), shell.Frame(), shell.ClockAt(1s)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, NewPaintBox, testing::ValuesIn(kBoxes),
@@ -193,7 +242,7 @@ TEST(RunningForm, ABitmapThatCannotBeMadeIsTriedAgainWhole) {
   shell.RunUntil(200ms);
   EXPECT_EQ(shell.bitmap.Wholes, wholes + 1);
   EXPECT_TRUE(shell.bitmap.Holds);
-  EXPECT_EQ(shell.bitmap.Ops,
+  EXPECT_EQ(shell.bitmap.Shows,
             PictureAt(shell.form.Settings(), shell.Frame(), shell.ClockAt(200ms)));
 }
 

@@ -27,6 +27,16 @@ QRgb ToRgb(TColor color) {
   return qRgb(color.R, color.G, color.B);
 }
 
+// How much the painter scales for its device by itself: the device's pixel
+// ratio, but never less than 1.
+qreal DeviceScale(QPainter& painter) {
+  const QTransform world = painter.worldTransform();
+  painter.resetTransform();
+  const qreal scale = painter.deviceTransform().m11();
+  painter.setWorldTransform(world);
+  return scale;
+}
+
 // Clips the painter to boxes of device pixels: set while the painter's
 // transform takes them there unchanged, since a logical box at a ratio that
 // is not whole would round to other device pixels.
@@ -34,8 +44,8 @@ void ClipToDevicePixels(QPainter& painter, const std::vector<QRect>& boxes) {
   QRegion region;
   for (const QRect& box : boxes) region += box;
   const QTransform world = painter.worldTransform();
-  const qreal ratio = painter.device()->devicePixelRatioF();
-  painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  const qreal scale = DeviceScale(painter);
+  painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
   painter.setClipRegion(region);
   painter.setWorldTransform(world);
 }
@@ -118,6 +128,11 @@ const QImage& ImageBitmap::Image() const {
 PainterCanvas::PainterCanvas(QPainter& painter)
     : painter_(painter), pixelDevice_(IsPixelDevice(painter)) {
   painter_.save();
+  // A device of fewer device pixels than logical ones is not scaled by the
+  // painter itself: the canvas scales to its ratio.
+  const qreal ratio = painter_.device()->devicePixelRatioF();
+  const qreal scale = DeviceScale(painter_);
+  if (ratio != scale) painter_.scale(ratio / scale, ratio / scale);
   painter_.setRenderHint(QPainter::Antialiasing);
   painter_.setRenderHint(QPainter::TextAntialiasing);
   painter_.translate(kPixelCentre, kPixelCentre);
@@ -209,8 +224,15 @@ void PainterCanvas::BeginOperation() {
   FillPixels(DeviceBox(painter_), background);
 }
 
+// Whether the brush of a box covers every device pixel whole, up to the
+// outline's middle: a device of a ratio below 1 can have a last row that
+// the picture covers only partly.
 bool PainterCanvas::CoversDevice(int x1, int y1, int x2, int y2) const {
-  return PixelBox(x1, y1, x2, y2).contains(DeviceBox(painter_));
+  const std::optional<QRectF> fill = OutlineBox(x1, y1, x2, y2);
+  if (!fill) return false;
+  const QPaintDevice& device = *painter_.device();
+  return painter_.deviceTransform().mapRect(*fill).contains(
+      QRectF(0, 0, device.width(), device.height()));
 }
 
 void PainterCanvas::FillPixels(const QRect& pixels, TColor color) {
@@ -350,37 +372,7 @@ void PainterCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   const auto* image = dynamic_cast<const ImageBitmap*>(&bitmap);
   if (image == nullptr) return;
   BeginOperation();
-  if (!painter_.hasClipping()) {
-    painter_.drawImage(CellBox(x, y, 0, 0).topLeft(), image->Image());
-    return;
-  }
-  DrawClipped(QPoint(x, y), image->Image());
-}
-
-// Only the parts of the bitmap the painter's clip lets through, each copied
-// by itself: Qt hands a large bitmap to its threads even when a clip leaves
-// little of it to copy. Each part is whole device pixels of the bitmap,
-// which at a ratio that is not whole reach a little beyond the clip's
-// logical pixels, where the clip cuts them; they are copied in device
-// pixels, which a logical box at such a ratio would miss by rounding.
-void PainterCanvas::DrawClipped(QPoint at, const QImage& image) {
-  painter_.save();
-  painter_.resetTransform();  // the clip in the picture's logical pixels
-  const QRegion clip = painter_.clipRegion();
-  const qreal ratio = image.devicePixelRatio();
-  painter_.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-  const QPoint origin(qRound(at.x() * ratio), qRound(at.y() * ratio));
-  for (const QRect& part : clip) {
-    const QRect logical = part.translated(-at);
-    const QRect device =
-        QRect(QPoint(qFloor(logical.left() * ratio), qFloor(logical.top() * ratio)),
-              QPoint(qCeil((logical.right() + 1) * ratio) - 1,
-                     qCeil((logical.bottom() + 1) * ratio) - 1))
-            .intersected(image.rect());
-    if (device.isEmpty()) continue;
-    painter_.drawImage(device.translated(origin), image, device);
-  }
-  painter_.restore();
+  painter_.drawImage(CellBox(x, y, 0, 0).topLeft(), image->Image());
 }
 
 }  // namespace quivendel

@@ -79,7 +79,6 @@ class PainterCanvas final : public TCanvas {
   void FillFrame(const QRect& box, TColor color);
   void FillInside(const QRectF& outline, TColor color);
   void DrawGlyphs(QPointF origin, std::string_view text, const PreparedFont& font);
-  void DrawClipped(QPoint at, const QImage& image);
   bool IsDisc(const QRectF& outline) const;
   void FillDisc(const QRectF& outline);
   void RecordPointLine(QPointF point);

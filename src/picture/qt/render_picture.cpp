@@ -21,11 +21,11 @@ bool FitsInBitmap(QSize pixels, qint64 maxBytes) {
 }  // namespace
 
 QImage RenderImage(QSize size, qreal devicePixelRatio, const PaintFunction& paint,
-                   qint64 maxBytes) {
+                   qint64 maxBytes, QImage::Format format) {
   if (!(devicePixelRatio > 0)) return {};
   const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
   if (size.isEmpty() || !FitsInBitmap(pixels, maxBytes)) return {};
-  QImage image(pixels, kPictureImageFormat);
+  QImage image(pixels, format);
   if (image.isNull()) return {};
   image.setDevicePixelRatio(devicePixelRatio);
   QPainter painter(&image);

@@ -25,11 +25,16 @@ inline constexpr qint64 kMaxFileBitmapBytes = qint64{1024} << 20;
 // seconds at every picture.
 inline constexpr qint64 kMaxWindowBitmapBytes = qint64{256} << 20;
 
+// The pixels of a window's bitmaps: the backing store's, into which they
+// are copied. The picture's pixels are opaque and the same bytes in either.
+inline constexpr QImage::Format kWindowImageFormat = QImage::Format_ARGB32_Premultiplied;
+
 // A new white bitmap of size (logical pixels) at the device pixel ratio,
 // with paint(canvas) drawn on it. Returns a null QImage when the bitmap
 // cannot be made (empty, or larger than maxBytes).
 QImage RenderImage(QSize size, qreal devicePixelRatio, const PaintFunction& paint,
-                   qint64 maxBytes = kMaxWindowBitmapBytes);
+                   qint64 maxBytes = kMaxWindowBitmapBytes,
+                   QImage::Format format = kPictureImageFormat);
 
 // The vector picture: the SVG document of svg/svg_document.h stating the
 // physical size, its texts measured as the bitmap draws them.

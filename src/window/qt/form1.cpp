@@ -141,7 +141,7 @@ void TForm1::CreateComponents() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   PaintBox1 = Named(new TPaintBox(client), "PaintBox1");
-  PaintBox1->SetOnPaint([this](TCanvas& canvas) { PaintBox1Paint(canvas); });
+  PaintBox1->SetOnPaint([this](PaintTarget& target) { PaintBox1Paint(target); });
   PaintBox1->SetOnPaintFailed([this] { PaintBox1PaintFailed(); });
   layout->addWidget(PaintBox1, 1);
   layout->addWidget(CreatePanel());
@@ -423,11 +423,11 @@ void TForm1::Timer1Timer() {
   Carry(form_.Tick());
 }
 
-// The kept bitmap brought to the form's picture, then onto the paint box,
-// which shows the part the paint asks for.
-void TForm1::PaintBox1Paint(TCanvas& canvas) {
-  const Painted painted = form_.Paint(kept_);
-  if (painted.BitmapReady) canvas.Draw(0, 0, ImageBitmap(kept_.Image()));
+// The layers brought to the form's picture, then shown in the part of the
+// paint box the paint asks for.
+void TForm1::PaintBox1Paint(PaintTarget& target) {
+  const Painted painted = form_.Paint(layers_);
+  if (painted.BitmapReady) layers_.Present(target.Pixels, target.Region);
   Carry(painted.Then);
   if (std::exchange(paintFailed_, false)) Carry(form_.Exposed());
 }

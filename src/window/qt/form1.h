@@ -38,7 +38,7 @@
 #include "form/placement.h"
 #include "picture/canvas.h"
 #include "picture/qt/font_metrics.h"
-#include "picture/qt/kept_picture.h"
+#include "picture/qt/layered_picture.h"
 #include "time/utc_clock.h"
 #include "window/qt/number_field.h"
 #include "window/qt/paint_box.h"
@@ -72,7 +72,7 @@ class TForm1 final : public QMainWindow, private FormPlatform {
   void setVisible(bool visible) override;
 
   void FormActivate();
-  void PaintBox1Paint(TCanvas& canvas);
+  void PaintBox1Paint(PaintTarget& target);
   // The whole picture on any canvas, at the paint box's size.
   void PaintBox1Paintwmf(TCanvas& canvas);
   void kopieren1Click();
@@ -128,9 +128,9 @@ class TForm1 final : public QMainWindow, private FormPlatform {
 
   const PreparedFontMetrics metrics_;
   ClockForm form_;
-  // The bitmap the paint box shows, brought to the form's picture at each
+  // The layers the paint box shows, brought to the form's picture at each
   // paint.
-  KeptPicture kept_;
+  LayeredPicture layers_;
   QElapsedTimer sinceStart_;          // the monotonic clock
   std::optional<QPoint> restoredAt_;  // the frame's top-left
   int before_ = 0;                    // clocks running already

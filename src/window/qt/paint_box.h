@@ -1,22 +1,34 @@
 // The window's drawing area: it has no picture of its own; on every paint
-// event it hands its canvas to the owner's paint handler, or tells the
-// owner when Qt cannot paint on it (a screen of 8 bits a pixel, say). A
-// click on it takes the keyboard focus.
+// event it hands the owner's paint handler the pixels to paint on, or tells
+// the owner when Qt cannot paint on it (a screen of 8 bits a pixel, say).
+// Where Qt paints into a backing store image, those are the store's own
+// pixels from the paint box's top-left device pixel on, so that the picture
+// is drawn where the screen takes it from and nothing is copied twice;
+// elsewhere an image of the paint box's own, which the paint then draws on
+// the painter. A click on it takes the keyboard focus.
 #pragma once
 
+#include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <utility>
 
-#include "picture/canvas.h"
-
 namespace quivendel {
+
+// The pixels of a paint: the paint box's device pixel (0, 0) is the image's,
+// the image's device pixel ratio is the paint box's, and the paint changes
+// nothing outside the region (device pixels).
+struct PaintTarget {
+  QImage& Pixels;
+  QRegion Region;
+};
 
 class TPaintBox final : public QWidget {
   Q_OBJECT
 
  public:
-  using PaintHandler = std::function<void(TCanvas& canvas)>;
+  using PaintHandler = std::function<void(PaintTarget& target)>;
 
   explicit TPaintBox(QWidget* parent);
 
@@ -28,8 +40,12 @@ class TPaintBox final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  bool PaintIntoStore(QPainter& painter, const QRegion& logical);
+  void PaintIntoOwnImage(QPainter& painter, const QRegion& logical);
+
   PaintHandler onPaint_;
   std::function<void()> onPaintFailed_;
+  QImage own_;  // the paint box's pixels where Qt paints elsewhere than into an image
 };
 
 }  // namespace quivendel

@@ -1,6 +1,7 @@
 #include "window/win32/main_window.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -108,7 +109,7 @@ MainWindow::MainWindow(KeptStore& store, const KeptStart& kept, int before)
       before_(before),
       readProblem_(kept.Problem),
       keeper_(store, kept, [this](const std::string& line) { Say(line); }),
-      form_(*this, std::make_shared<SystemClock>(), metrics_),
+      form_(*this, std::make_shared<SystemClock>(), metrics_, kGdiLineReach),
       start_(std::chrono::steady_clock::now()) {}
 
 MainWindow::~MainWindow() {
@@ -412,20 +413,44 @@ void MainWindow::OnClose() {
   DestroyWindow(controls_.Form);
 }
 
-// The kept bitmap brought to the form's picture, then onto the paint box
-// where Windows asks for it.
+namespace {
+
+// The boxes of a region of device pixels; none when it cannot be read.
+std::vector<DeviceBox> BoxesOf(HRGN region) {
+  const DWORD bytes = GetRegionData(region, 0, nullptr);
+  if (bytes == 0) return {};
+  std::vector<std::byte> data(bytes);
+  auto* header = reinterpret_cast<RGNDATA*>(data.data());
+  if (GetRegionData(region, bytes, header) == 0) return {};
+  const auto* rects = reinterpret_cast<const RECT*>(header->Buffer);
+  std::vector<DeviceBox> boxes;
+  for (DWORD i = 0; i < header->rdh.nCount; ++i) {
+    boxes.push_back({rects[i].left, rects[i].top, rects[i].right, rects[i].bottom});
+  }
+  return boxes;
+}
+
+}  // namespace
+
+// The layers brought to the form's picture, the shown bitmap to the part of
+// the paint box Windows asks for, and that part onto the paint box.
 void MainWindow::PaintBox1Paint() {
+  HRGN update = CreateRectRgn(0, 0, 0, 0);
+  const bool known = update != nullptr && GetUpdateRgn(controls_.PaintBox1, update, FALSE) != ERROR;
   PAINTSTRUCT paint{};
   const HDC dc = BeginPaint(controls_.PaintBox1, &paint);
-  const Painted painted = form_.Paint(bitmap_);
+  const Painted painted = form_.Paint(layers_);
   const RECT& part = paint.rcPaint;
-  if (painted.BitmapReady && bitmap_.Bitmap() != nullptr) {
+  if (painted.BitmapReady && layers_.Shown() != nullptr) {
+    layers_.Present(known ? BoxesOf(update)
+                          : std::vector<DeviceBox>{{part.left, part.top, part.right, part.bottom}});
     BitBlt(dc, part.left, part.top, part.right - part.left, part.bottom - part.top,
-           gdi::ToHdc(bitmap_.Bitmap()->Dc()), part.left, part.top, SRCCOPY);
+           gdi::ToHdc(layers_.Shown()->Dc()), part.left, part.top, SRCCOPY);
   } else {
     FillRect(dc, &part, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   }
   EndPaint(controls_.PaintBox1, &paint);
+  if (update != nullptr) DeleteObject(update);
   Carry(painted.Then);
 }
 

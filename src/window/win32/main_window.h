@@ -31,7 +31,7 @@
 #include "form/kept_store.h"
 #include "form/settings_keeper.h"
 #include "picture/gdi/gdi_text_metrics.h"
-#include "picture/gdi/kept_bitmap.h"
+#include "picture/gdi/gdi_layers.h"
 #include "window/win32/number_fields.h"
 // Last: windows.h defines many macros.
 #include "window/win32/windows_api.h"
@@ -118,7 +118,7 @@ class MainWindow final : private FormPlatform {
   SettingsKeeper keeper_;
   const GdiTextMetrics metrics_;
   ClockForm form_;
-  KeptBitmap bitmap_;
+  GdiLayers layers_;
   Controls controls_;
   NumberFields fields_;
   // The control that had the focus when the window was last left.

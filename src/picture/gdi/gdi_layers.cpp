@@ -1,0 +1,119 @@
+#include "picture/gdi/gdi_layers.h"
+
+#include <algorithm>
+
+#include "picture/gdi/gdi_canvas.h"
+// Last: the platform's GDI headers define many macros.
+#include "picture/gdi/gdi_api.h"
+
+namespace quivendel {
+namespace {
+
+// The boxes within the bitmap, as one region for clipping; null when none
+// is.
+HRGN RegionOf(const std::vector<DeviceBox>& boxes, const MemoryBitmap& bitmap) {
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  if (region == nullptr) return nullptr;
+  for (const DeviceBox& box : boxes) {
+    HRGN part = CreateRectRgn(std::max(box.X1, 0), std::max(box.Y1, 0),
+                              std::min(box.X2, bitmap.Width()), std::min(box.Y2, bitmap.Height()));
+    if (part == nullptr) continue;
+    CombineRgn(region, region, part, RGN_OR);
+    DeleteObject(part);
+  }
+  return region;
+}
+
+// The parts that meet the boxes drawn on the bitmap, clipped to them, at
+// the layers' ratio.
+void DrawParts(const MemoryBitmap& bitmap, const std::vector<DeviceBox>& boxes,
+               const PictureLayers& layers, const PictureShows& shows, PictureParts parts) {
+  const PictureParts meeting = layers.Meeting(parts, boxes);
+  if (meeting == 0) return;
+  const HDC dc = gdi::ToHdc(bitmap.Dc());
+  HRGN region = RegionOf(boxes, bitmap);
+  if (region == nullptr) return;
+  SelectClipRgn(dc, region);
+  const bool scaled = layers.Ratio() != 1;
+  if (scaled) {
+    SetGraphicsMode(dc, GM_ADVANCED);
+    const auto ratio = static_cast<FLOAT>(layers.Ratio());
+    const XFORM scale{ratio, 0, 0, ratio, 0, 0};
+    SetWorldTransform(dc, &scale);
+  }
+  {
+    GdiCanvas canvas(bitmap.Dc(), nullptr);
+    PaintPictureParts(canvas, layers.Plan(), shows, meeting);
+  }
+  if (scaled) {
+    ModifyWorldTransform(dc, nullptr, MWT_IDENTITY);
+    SetGraphicsMode(dc, GM_COMPATIBLE);
+  }
+  SelectClipRgn(dc, nullptr);
+  DeleteObject(region);
+}
+
+void CopyBoxes(const MemoryBitmap& from, const MemoryBitmap& to,
+               const std::vector<DeviceBox>& boxes) {
+  for (const DeviceBox& box : boxes) {
+    BitBlt(gdi::ToHdc(to.Dc()), box.X1, box.Y1, box.X2 - box.X1, box.Y2 - box.Y1,
+           gdi::ToHdc(from.Dc()), box.X1, box.Y1, SRCCOPY);
+  }
+}
+
+std::unique_ptr<MemoryBitmap> NewBitmap(const PictureLayers& layers) {
+  auto bitmap = std::make_unique<MemoryBitmap>(layers.DeviceWidth(), layers.DeviceHeight());
+  if (!bitmap->Valid()) return nullptr;
+  return bitmap;
+}
+
+}  // namespace
+
+bool GdiLayers::MakeBitmaps(const PictureLayers& layers) {
+  under_.reset();
+  kept_.reset();
+  shown_ = NewBitmap(layers);
+  if (shown_ == nullptr) return false;
+  if (!layers.Layered()) return true;
+  under_ = NewBitmap(layers);
+  kept_ = NewBitmap(layers);
+  return under_ != nullptr && kept_ != nullptr;
+}
+
+bool GdiLayers::Bring(const PictureLayers& layers, const PictureShows& shows,
+                      const std::vector<DeviceBox>& texts, bool whole) {
+  if (whole || !layers_) {
+    layers_.reset();
+    if (!MakeBitmaps(layers)) {
+      shown_.reset();
+      return false;
+    }
+    const std::vector<DeviceBox> all{{0, 0, layers.DeviceWidth(), layers.DeviceHeight()}};
+    if (layers.Layered()) {
+      DrawParts(*under_, all, layers, shows, kUnderLayer);
+      DrawParts(*kept_, all, layers, shows, kKeptLayer);
+    }
+    layers_.emplace(layers);
+    shows_ = shows;
+    Present(all);
+    return true;
+  }
+  shows_ = shows;
+  if (layers_->Layered() && !texts.empty()) {
+    CopyBoxes(*under_, *kept_, texts);
+    DrawParts(*kept_, texts, *layers_, shows_, kTextsLayer);
+  }
+  return true;
+}
+
+void GdiLayers::Present(const std::vector<DeviceBox>& region) {
+  if (!layers_ || shown_ == nullptr || region.empty()) return;
+  if (!layers_->Layered()) {
+    DrawParts(*shown_, region, *layers_, shows_, kWholePicture);
+    return;
+  }
+  CopyBoxes(*kept_, *shown_, region);
+  DrawParts(*shown_, region, *layers_, shows_, kOverLayer);
+}
+
+}  // namespace quivendel

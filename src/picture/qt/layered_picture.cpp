@@ -1,0 +1,136 @@
+#include "picture/qt/layered_picture.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "picture/qt/painter_canvas.h"
+#include "picture/qt/render_picture.h"
+
+namespace quivendel {
+namespace {
+
+QRect ToQRect(const DeviceBox& box) {
+  return QRect(QPoint(box.X1, box.Y1), QPoint(box.X2 - 1, box.Y2 - 1));
+}
+
+std::vector<DeviceBox> BoxesOf(const std::vector<QRect>& rects) {
+  std::vector<DeviceBox> boxes;
+  boxes.reserve(rects.size());
+  for (const QRect& rect : rects) {
+    boxes.push_back({rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1});
+  }
+  return boxes;
+}
+
+// The device pixels of the box, copied from one image to another of 32
+// bits a pixel.
+void CopyPixels(const QImage& from, QImage& to, const QRect& box) {
+  const auto bytes = static_cast<std::size_t>(box.width()) * 4;
+  const qsizetype left = qsizetype{box.left()} * 4;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    std::memcpy(to.scanLine(y) + left, from.constScanLine(y) + left, bytes);
+  }
+}
+
+// The parts of the picture drawn into the rectangles of the image only.
+void DrawParts(QImage& image, const std::vector<QRect>& rects, const PictureLayers& layers,
+               const PictureShows& shows, PictureParts parts) {
+  const PictureParts meeting = layers.Meeting(parts, BoxesOf(rects));
+  if (meeting == 0) return;
+  QPainter painter(&image);
+  PainterCanvas canvas(painter, rects);
+  PaintPictureParts(canvas, layers.Plan(), shows, meeting);
+}
+
+// The pixels of the box white, as a new picture's bitmap starts.
+void FillWhite(QImage& image, const QRect& box) {
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    std::fill(row + box.left(), row + box.right() + 1, qRgb(255, 255, 255));
+  }
+}
+
+bool FitsInWindowBitmap(const PictureLayers& layers) {
+  const qint64 pixels = qint64{layers.DeviceWidth()} * layers.DeviceHeight();
+  return layers.DeviceWidth() > 0 && layers.DeviceHeight() > 0 &&
+         pixels <= kMaxWindowBitmapBytes / 4;
+}
+
+}  // namespace
+
+QRegion LogicalRegion(const std::vector<DeviceBox>& boxes, qreal devicePixelRatio) {
+  QRegion region;
+  for (const DeviceBox& box : boxes) {
+    const int x1 = static_cast<int>(std::floor(box.X1 / devicePixelRatio));
+    const int y1 = static_cast<int>(std::floor(box.Y1 / devicePixelRatio));
+    const int x2 = static_cast<int>(std::ceil(box.X2 / devicePixelRatio));
+    const int y2 = static_cast<int>(std::ceil(box.Y2 / devicePixelRatio));
+    region += QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+  }
+  return region;
+}
+
+QRegion DeviceRegion(const std::vector<DeviceBox>& boxes) {
+  QRegion region;
+  for (const DeviceBox& box : boxes) {
+    if (!box.Empty()) region += ToQRect(box);
+  }
+  return region;
+}
+
+bool LayeredPicture::Bring(const PictureLayers& layers, const PictureShows& shows,
+                           const std::vector<DeviceBox>& texts, bool whole) {
+  if (whole || !layers_) {
+    layers_.reset();
+    under_ = QImage();
+    kept_ = QImage();
+    if (!FitsInWindowBitmap(layers)) return false;
+    if (layers.Layered()) {
+      const QSize size(layers.Plan().Frame.Width, layers.Plan().Frame.Height);
+      const auto draw = [&](PictureParts parts) {
+        return RenderImage(
+            size, layers.Ratio(),
+            [&](TCanvas& canvas) { PaintPictureParts(canvas, layers.Plan(), shows, parts); },
+            kMaxWindowBitmapBytes, kWindowImageFormat);
+      };
+      under_ = draw(kUnderLayer);
+      kept_ = draw(kKeptLayer);
+      if (under_.isNull() || kept_.isNull()) return false;
+    }
+    layers_.emplace(layers);
+    shows_ = shows;
+    return true;
+  }
+  shows_ = shows;
+  if (layers_->Layered() && !texts.empty()) DrawKept(DeviceRegion(texts) & kept_.rect());
+  return true;
+}
+
+// The kept layer within the region: the under layer's pixels, and the
+// texts, marks and numbers that meet it drawn on them.
+void LayeredPicture::DrawKept(const QRegion& region) {
+  const std::vector<QRect> rects(region.begin(), region.end());
+  if (rects.empty()) return;
+  for (const QRect& rect : rects) CopyPixels(under_, kept_, rect);
+  DrawParts(kept_, rects, *layers_, shows_, kTextsLayer);
+}
+
+void LayeredPicture::Present(QImage& target, const QRegion& region) const {
+  if (!layers_) return;
+  if (target.devicePixelRatio() != layers_->Ratio()) target.setDevicePixelRatio(layers_->Ratio());
+  const QRect picture(0, 0, layers_->DeviceWidth(), layers_->DeviceHeight());
+  const QRegion within = region & picture & target.rect();
+  const std::vector<QRect> rects(within.begin(), within.end());
+  if (rects.empty()) return;
+  if (!layers_->Layered()) {
+    for (const QRect& rect : rects) FillWhite(target, rect);
+    DrawParts(target, rects, *layers_, shows_, kWholePicture);
+    return;
+  }
+  for (const QRect& rect : rects) CopyPixels(kept_, target, rect);
+  DrawParts(target, rects, *layers_, shows_, kOverLayer);
+}
+
+}  // namespace quivendel
