@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <utility>
 
+#include "picture/banded_boxes.h"
 #include "picture/dial.h"
+#include "picture/line_footprint.h"
 #include "picture/picture_settings.h"
 
 namespace quivendel {
@@ -19,14 +21,13 @@ constexpr double kEdgeReach = 1;
 // cell's height (a bold stroke beside the advance, a descender), in logical
 // pixels, as the glyph test measures for every character a text can show.
 constexpr double kGlyphReachPerHeight = 0.2;
-// A line's footprint is a box for this many device columns of its major
-// axis: fewer pixels around a slanted line with more boxes.
-constexpr int kPieceColumns = 6;
-// Two boxes become one where that adds no more than this many pixels.
-constexpr std::int64_t kMergeSlack = 16;
-// How far rounding in a line's fixed-point walk can move its band, in
-// device pixels.
-constexpr double kWalkTolerance = 1.0 / 64;
+// The changed boxes gather in bands of this many device rows a logical
+// pixel: more rows make fewer boxes, each with more pixels beside a slanted
+// hand. Measured beside the floor (bench/README.md): 4 rows push 2.5 times
+// the changed pixels in 70 boxes at the defaults and 400 at 3840 x 2100,
+// whose requests cost the X server and Qt more than the pixels; 8 rows 3.4
+// times in 38 and 200; 16 rows 5 times in 20 and 93.
+constexpr double kBandRowsPerPixel = 8;
 // Coordinates this far out are as good as infinitely far, and their boxes
 // still convert to int.
 constexpr double kFarAway = 1 << 28;
@@ -39,96 +40,7 @@ int Up(double v) {
   return static_cast<int>(std::ceil(std::clamp(v, -kFarAway, kFarAway)));
 }
 
-// The pixels the common box of two boxes adds to those they hold.
-std::int64_t MergeCost(const DeviceBox& a, const DeviceBox& b) {
-  return Union(a, b).Area() - a.Area() - b.Area() + Overlap(a, b).Area();
-}
-
-// Each box joined to one of the few kept before it where that adds little,
-// else kept: boxes that come along a line join their neighbours.
-void AppendMerged(const std::vector<DeviceBox>& boxes, std::vector<DeviceBox>& kept) {
-  constexpr std::size_t kLookBack = 4;
-  for (const DeviceBox& box : boxes) {
-    if (box.Empty()) continue;
-    bool merged = false;
-    const std::size_t from = kept.size() > kLookBack ? kept.size() - kLookBack : 0;
-    for (std::size_t i = kept.size(); i-- > from;) {
-      if (MergeCost(kept[i], box) <= kMergeSlack) {
-        kept[i] = Union(kept[i], box);
-        merged = true;
-        break;
-      }
-    }
-    if (!merged) kept.push_back(box);
-  }
-}
-
-// A line in device coordinates along its major axis: x the major one.
-struct MajorLine {
-  double X1, Y1, X2, Y2;
-  double HalfBand;  // half the band across the major axis
-  double Overhang;  // how far a wide line's flat ends slant beyond its ends
-  bool Transposed;
-};
-
-MajorLine AlongMajor(double x1, double y1, double x2, double y2, double width) {
-  const double dx = x2 - x1;
-  const double dy = y2 - y1;
-  const bool transposed = std::abs(dy) > std::abs(dx);
-  if (transposed) {
-    std::swap(x1, y1);
-    std::swap(x2, y2);
-  }
-  const double length = std::hypot(dx, dy);
-  const double major = std::abs(x2 - x1);
-  const double minor = std::abs(y2 - y1);
-  // A one-pixel line stays one pixel across its major axis; a wider one's
-  // band is its width over the cosine of its slope.
-  const bool thin = width == 1;
-  const double halfBand = thin ? 0.5 : width / 2 * length / major;
-  const double overhang = thin ? 0 : width / 2 * minor / length;
-  return {x1, y1, x2, y2, halfBand, overhang, transposed};
-}
-
-DeviceBox Box(const MajorLine& line, int c1, int r1, int c2, int r2) {
-  return line.Transposed ? DeviceBox{r1, c1, r2, c2} : DeviceBox{c1, r1, c2, r2};
-}
-
 }  // namespace
-
-std::vector<DeviceBox> LineFootprint(TPoint from, TPoint to, int width, double ratio,
-                                     LineReach reach) {
-  std::vector<DeviceBox> boxes;
-  const int dx = to.X - from.X;
-  const int dy = to.Y - from.Y;
-  const int steps = std::max(std::abs(dx), std::abs(dy));
-  if (steps == 0) return boxes;
-  // From half a step before the start pixel's centre, where a line that
-  // leaves out its end pixel begins, to the end pixel's centre.
-  const double back = 0.5 / steps;
-  const MajorLine line =
-      AlongMajor((from.X + 0.5 - back * dx) * ratio, (from.Y + 0.5 - back * dy) * ratio,
-                 (to.X + 0.5) * ratio, (to.Y + 0.5) * ratio, width * ratio);
-  const double slope = (line.Y2 - line.Y1) / (line.X2 - line.X1);
-  const double spread = line.HalfBand + std::abs(slope) / 2 + kWalkTolerance;
-  const auto centre = [&](int column) { return line.Y1 + (column + 0.5 - line.X1) * slope; };
-  const int first = Down(std::min(line.X1, line.X2) - line.Overhang) - 1;
-  const int last = Up(std::max(line.X1, line.X2) + line.Overhang) + 1;
-  const int grown = Up(reach.At(ratio));
-  // Pieces on a grid common to every line, so that a line's old and new
-  // places give pieces of the same columns.
-  for (int piece = Down(static_cast<double>(first) / kPieceColumns) * kPieceColumns; piece < last;
-       piece += kPieceColumns) {
-    const int c1 = std::max(piece, first);
-    const int c2 = std::min(piece + kPieceColumns, last);  // exclusive
-    const double a = centre(c1);
-    const double b = centre(c2 - 1);
-    const int r1 = Down(std::min(a, b) - spread);
-    const int r2 = Up(std::max(a, b) + spread);
-    boxes.push_back(Box(line, c1 - grown, r1 - grown, c2 + grown, r2 + grown));
-  }
-  return boxes;
-}
 
 PictureLayers::PictureLayers(PicturePlan plan, double ratio, const PictureShows& shows,
                              const TextMetrics& metrics, LineReach reach)
@@ -146,6 +58,7 @@ PictureLayers::PictureLayers(PicturePlan plan, double ratio, const PictureShows&
         {ToDevice(place.cx - r, place.cy - r, place.cx + r + 1, place.cy + r + 1, kEdgeReach)});
     set(PartsOfDial(i, kDialReadouts), ReadoutsReach(place, shows.Dials[i]));
     set(PartsOfDial(i, kDialMarks), {MarksReach(place)});
+    holes_[static_cast<std::size_t>(i)] = MarksHole(place);
     set(PartsOfDial(i, kDialHands), {HandsReach(place)});
     set(PartsOfDial(i, kDialHub), {HubReach(place)});
   };
@@ -160,7 +73,7 @@ PictureLayers::PictureLayers(PicturePlan plan, double ratio, const PictureShows&
           {LabelReach(plan_.Frame.Width - width - kLabelMargin, kLabelMargin, label)});
     }
   }
-  layered_ = DialsApart();
+  layered_ = KeepsTheOrder();
 }
 
 int PictureLayers::DeviceWidth() const {
@@ -225,13 +138,34 @@ PictureLayers::PartReach PictureLayers::ReadoutsReach(const DialPlace& dial,
 }
 
 // The marks end on the ring; the numbers stand inside it, centred on 0.72 R.
-DeviceBox PictureLayers::MarksReach(const DialPlace& dial) const {
+// The number's cell, the widest a dial can have, grown by the glyphs' reach:
+// as far as a number's pixels stand from its centre in each direction.
+double PictureLayers::NumberReach(const DialPlace& dial) const {
   const TFont font = NumberFont();
   const std::string widest = Widest(metrics_, font, std::to_string(dial.Division.DayHours));
-  const int number = std::max(metrics_.Width(font, widest), metrics_.Height(font, widest));
-  const double r = std::max(std::abs(dial.R) + 1.0,
-                            0.72 * std::abs(dial.R) + number * (0.5 + kGlyphReachPerHeight)) +
-                   1;
+  const int width = metrics_.Width(font, widest);
+  const int height = metrics_.Height(font, widest);
+  return std::hypot(width / 2.0, height / 2.0) + height * kGlyphReachPerHeight + 1;
+}
+
+// Inside the marks and numbers there is room that none of them touches:
+// the long marks begin at 0.8 R, the numbers stand around 0.72 R.
+PictureLayers::Hole PictureLayers::MarksHole(const DialPlace& dial) const {
+  const double inner =
+      std::min(0.8 * std::abs(dial.R), 0.72 * std::abs(dial.R) - NumberReach(dial));
+  return {(dial.cx + 0.5) * ratio_, (dial.cy + 0.5) * ratio_,
+          std::max(0.0, (inner - 2) * ratio_ - kEdgeReach)};
+}
+
+bool PictureLayers::Hole::Holds(const DeviceBox& box) const {
+  const double dx = std::max(std::abs(box.X1 - X), std::abs(box.X2 - X));
+  const double dy = std::max(std::abs(box.Y1 - Y), std::abs(box.Y2 - Y));
+  return std::hypot(dx, dy) < Radius;
+}
+
+DeviceBox PictureLayers::MarksReach(const DialPlace& dial) const {
+  const double r =
+      std::max(std::abs(dial.R) + 1.0, 0.72 * std::abs(dial.R) + NumberReach(dial)) + 1;
   return ToDevice(dial.cx - r, dial.cy - r, dial.cx + r + 1, dial.cy + r + 1, kEdgeReach);
 }
 
@@ -247,46 +181,43 @@ DeviceBox PictureLayers::HubReach(const DialPlace& dial) const {
   return ToDevice(dial.cx - r, dial.cy - r, dial.cx + r + 1, dial.cy + r + 1, kEdgeReach);
 }
 
-// Whether the parts the layers draw after others that the whole picture
-// draws after them stay clear of those: the first dial's texts and marks,
-// which the kept layer draws again on the under layer, of the second
-// dial's face; the first dial's hands and hub, which the over layer draws
-// on the kept one, of the second dial's face, texts and marks.
-bool PictureLayers::DialsApart() const {
-  if (!plan_.Second) return true;
-  const auto meet = [this](DialParts first, DialParts second) {
-    for (PictureParts a = PartsOfDial(0, first); a != 0; a &= a - 1) {
-      for (PictureParts b = PartsOfDial(1, second); b != 0; b &= b - 1) {
-        for (const DeviceBox& one : parts_[static_cast<std::size_t>(std::countr_zero(a))]) {
-          for (const DeviceBox& two : parts_[static_cast<std::size_t>(std::countr_zero(b))]) {
-            if (one.Meets(two)) return true;
-          }
+// Whether any of the first parts can touch a pixel that any of the second
+// can.
+bool PictureLayers::Meet(PictureParts first, PictureParts second) const {
+  for (PictureParts a = first; a != 0; a &= a - 1) {
+    for (PictureParts b = second; b != 0; b &= b - 1) {
+      for (const DeviceBox& one : parts_[static_cast<std::size_t>(std::countr_zero(a))]) {
+        for (const DeviceBox& two : parts_[static_cast<std::size_t>(std::countr_zero(b))]) {
+          if (one.Meets(two)) return true;
         }
       }
     }
-    return false;
-  };
-  return !meet(kDialReadouts | kDialMarks, kDialFace) &&
-         !meet(kDialHands | kDialHub, kDialFace | kDialReadouts | kDialMarks);
+  }
+  return false;
+}
+
+// Whether the parts that the layers draw in another order than the whole
+// picture stay clear of those they pass: the first dial's texts and marks,
+// which the kept layer draws again on the under layer, of the second dial's
+// face; the first dial's hands and hub, which the over layer draws on the
+// kept one, of the second dial's face, texts and marks; and the hubs, which
+// a window may put on last, of the hands and labels drawn after them.
+bool PictureLayers::KeepsTheOrder() const {
+  return !Meet(PartsOfDial(0, kDialReadouts | kDialMarks), PartsOfDial(1, kDialFace)) &&
+         !Meet(PartsOfDial(0, kDialHands | kDialHub),
+               PartsOfDial(1, kDialFace | kDialReadouts | kDialMarks)) &&
+         !Meet(PartsOfDial(0, kDialHub), PartsOfDial(1, kDialHands | kDialHub)) &&
+         !Meet(PartsOfBothDials(kDialHub), kSecondLabel | kFirstLabel);
 }
 
 void PictureLayers::AddHandChanges(const DialPlace& dial, const DialShows& before,
-                                   const DialShows& after, std::vector<DeviceBox>& boxes) const {
+                                   const DialShows& after, BandedBoxes& boxes) const {
   const TPoint centre{dial.cx, dial.cy};
   for (std::size_t hand = 0; hand < kHandWidths.size(); ++hand) {
     if (before.HandEnds[hand] == after.HandEnds[hand]) continue;
-    const std::vector<DeviceBox> old =
-        LineFootprint(centre, before.HandEnds[hand], kHandWidths[hand], ratio_, reach_);
-    const std::vector<DeviceBox> now =
-        LineFootprint(centre, after.HandEnds[hand], kHandWidths[hand], ratio_, reach_);
-    // Side by side along the hand, so that where the two places lie on
-    // each other a piece of each joins.
-    std::vector<DeviceBox> both;
-    for (std::size_t k = 0; k < std::max(old.size(), now.size()); ++k) {
-      if (k < old.size()) both.push_back(old[k]);
-      if (k < now.size()) both.push_back(now[k]);
+    for (const TPoint end : {before.HandEnds[hand], after.HandEnds[hand]}) {
+      AddLineFootprint(centre, end, kHandWidths[hand], ratio_, reach_.At(ratio_), boxes);
     }
-    AppendMerged(both, boxes);
   }
 }
 
@@ -317,51 +248,62 @@ void PictureLayers::AddTextChanges(const TFont& font, int cx, int top, const std
   };
   const std::vector<Cell> old = cells(before);
   const std::vector<Cell> now = cells(after);
-  std::vector<DeviceBox> changed;
   for (std::size_t i = 0; i < std::max(old.size(), now.size()); ++i) {
     const bool same = i < old.size() && i < now.size() && old[i] == now[i];
     if (same) continue;
     for (const std::vector<Cell>* text : {&old, &now}) {
       if (i >= text->size()) continue;
       const Cell& cell = (*text)[i];
-      changed.push_back(ToDevice(cell.X1 - glyph, top - glyph, cell.X2 + glyph,
-                                 top + height + glyph, kEdgeReach));
+      boxes.push_back(ToDevice(cell.X1 - glyph, top - glyph, cell.X2 + glyph, top + height + glyph,
+                               kEdgeReach));
     }
   }
-  AppendMerged(changed, boxes);
 }
 
 ChangedBoxes PictureLayers::Changes(const PictureShows& before, const PictureShows& after) const {
   ChangedBoxes changed;
+  BandedBoxes all(static_cast<int>(std::lround(kBandRowsPerPixel * std::max(ratio_, 1.0))));
   const auto dial = [&](const DialPlace& place, const DialShows& old, const DialShows& now) {
     const Readout division = DivisionReadout(place);
     const Readout civil = CivilReadout(place);
     AddTextChanges(division.Font, place.cx, division.Top, old.DivisionText, now.DivisionText,
                    changed.Texts);
     AddTextChanges(civil.Font, place.cx, civil.Top, old.CivilText, now.CivilText, changed.Texts);
-    AddHandChanges(place, old, now, changed.All);
+    AddHandChanges(place, old, now, all);
   };
   dial(plan_.First, before.Dials[0], after.Dials[0]);
   if (plan_.Second) dial(*plan_.Second, before.Dials[1], after.Dials[1]);
-  changed.All.insert(changed.All.end(), changed.Texts.begin(), changed.Texts.end());
+  for (const DeviceBox& box : changed.Texts) all.Add(box);
   const std::string& oldLabel = before.Report.First.Label;
   const std::string& newLabel = after.Report.First.Label;
   if (plan_.Settings.LabelsShown && oldLabel != newLabel) {
-    changed.All.push_back(LabelReach(kLabelMargin, kLabelMargin, oldLabel));
-    changed.All.push_back(LabelReach(kLabelMargin, kLabelMargin, newLabel));
+    all.Add(LabelReach(kLabelMargin, kLabelMargin, oldLabel));
+    all.Add(LabelReach(kLabelMargin, kLabelMargin, newLabel));
   }
+  changed.All = all.Boxes();
   return changed;
+}
+
+DeviceBox PictureLayers::ReachOf(PictureParts part) const {
+  const PartReach& reach = parts_[static_cast<std::size_t>(std::countr_zero(part))];
+  if (reach[1].Empty()) return reach[0];
+  return reach[0].Empty() ? reach[1] : Union(reach[0], reach[1]);
 }
 
 PictureParts PictureLayers::Meeting(PictureParts parts, const std::vector<DeviceBox>& boxes) const {
   PictureParts meeting = 0;
   for (PictureParts rest = parts; rest != 0; rest &= rest - 1) {
     const auto bit = static_cast<std::size_t>(std::countr_zero(rest));
+    const PictureParts part = PictureParts{1} << bit;
     const PartReach& reach = parts_[bit];
-    if (std::any_of(boxes.begin(), boxes.end(), [&reach](const DeviceBox& box) {
-          return box.Meets(reach[0]) || box.Meets(reach[1]);
+    const Hole* hole = nullptr;
+    for (std::size_t dial = 0; dial < holes_.size(); ++dial) {
+      if (part == PartsOfDial(static_cast<int>(dial), kDialMarks)) hole = &holes_[dial];
+    }
+    if (std::any_of(boxes.begin(), boxes.end(), [&](const DeviceBox& box) {
+          return (box.Meets(reach[0]) || box.Meets(reach[1])) && !(hole && hole->Holds(box));
         })) {
-      meeting |= PictureParts{1} << bit;
+      meeting |= part;
     }
   }
   return meeting;

@@ -8,15 +8,17 @@
 //
 // A picture drawn as the kept layer and the over layer on top is the whole
 // picture wherever the first dial's texts, marks, hands and hub stay clear
-// of the second dial's face, texts and marks, since then the two ways draw
-// every pixel's parts in the same order; at sizes where they meet (a tiny
-// window) the picture is not layered and every change is drawn whole, clipped.
+// of the second dial's face, texts and marks (and the hubs of what is drawn
+// after them), since then the two ways draw every pixel's parts in the same
+// order; at sizes where they meet (a tiny window) the picture is not layered
+// and every change is drawn whole, clipped.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "picture/banded_boxes.h"
 #include "picture/canvas.h"
 #include "picture/clock_picture.h"
 #include "picture/device_box.h"
@@ -38,18 +40,12 @@ struct LineReach {
   double At(double ratio) const { return DevicePixels + LogicalPixels * ratio; }
 };
 
-// The device pixels a line of the canvas from `from` to `to` in a pen
-// `width` pixels wide can touch at the device pixel ratio, whether or not
-// its end pixel is left out: a box for every few columns of its major axis
-// (rows when it is steep), each holding the line's band there, grown by the
-// reach.
-std::vector<DeviceBox> LineFootprint(TPoint from, TPoint to, int width, double ratio,
-                                     LineReach reach);
-
 // The pixels that can differ between two pictures of one layout.
 struct ChangedBoxes {
   std::vector<DeviceBox> Texts;  // where the kept layer changes: the texts' changed characters
-  std::vector<DeviceBox> All;    // every pixel that can change, the texts' among them
+  // Every pixel that can change, the texts' among them, in the order a
+  // region keeps its rectangles (banded_boxes.h).
+  std::vector<DeviceBox> All;
   bool Empty() const { return All.empty(); }
 };
 
@@ -71,7 +67,8 @@ class PictureLayers {
   // The picture's device pixels.
   int DeviceWidth() const;
   int DeviceHeight() const;
-  // Whether the kept layer and the over layer on top give the whole picture.
+  // Whether the kept layer and the over layer on top give the whole
+  // picture, also with the hubs put on after the rest of the over layer.
   bool Layered() const { return layered_; }
 
   // Boxes that hold every pixel in which the pictures showing `before` and
@@ -82,19 +79,31 @@ class PictureLayers {
 
   // Those of the parts that can touch any of the boxes, at any moment.
   PictureParts Meeting(PictureParts parts, const std::vector<DeviceBox>& boxes) const;
+  // The box that holds every pixel the part (one of them) can touch.
+  DeviceBox ReachOf(PictureParts part) const;
 
  private:
   DeviceBox ToDevice(double x1, double y1, double x2, double y2, double reach) const;
   void AddTextChanges(const TFont& font, int cx, int top, const std::string& before,
                       const std::string& after, std::vector<DeviceBox>& boxes) const;
   void AddHandChanges(const DialPlace& dial, const DialShows& before, const DialShows& after,
-                      std::vector<DeviceBox>& boxes) const;
+                      BandedBoxes& boxes) const;
   PartReach ReadoutsReach(const DialPlace& dial, const DialShows& shows) const;
+  // A circle of device pixels no mark or number touches.
+  struct Hole {
+    double X = 0;
+    double Y = 0;
+    double Radius = 0;
+    bool Holds(const DeviceBox& box) const;
+  };
+  double NumberReach(const DialPlace& dial) const;
+  Hole MarksHole(const DialPlace& dial) const;
   DeviceBox MarksReach(const DialPlace& dial) const;
   DeviceBox HandsReach(const DialPlace& dial) const;
   DeviceBox HubReach(const DialPlace& dial) const;
   DeviceBox LabelReach(int x, int y, const std::string& label) const;
-  bool DialsApart() const;
+  bool Meet(PictureParts first, PictureParts second) const;
+  bool KeepsTheOrder() const;
 
   PicturePlan plan_;
   double ratio_;
@@ -102,6 +111,7 @@ class PictureLayers {
   LineReach reach_;
   // Where each part can reach at any moment, by the part's bit.
   std::array<PartReach, 32> parts_{};
+  std::array<Hole, 2> holes_{};  // each dial's, inside its marks
   bool layered_ = true;
 };
 

@@ -29,8 +29,12 @@ std::vector<DeviceBox> BoxesOf(const std::vector<QRect>& rects) {
 void CopyPixels(const QImage& from, QImage& to, const QRect& box) {
   const auto bytes = static_cast<std::size_t>(box.width()) * 4;
   const qsizetype left = qsizetype{box.left()} * 4;
+  const uchar* source = from.constBits() + box.top() * from.bytesPerLine() + left;
+  uchar* target = to.bits() + box.top() * to.bytesPerLine() + left;
   for (int y = box.top(); y <= box.bottom(); ++y) {
-    std::memcpy(to.scanLine(y) + left, from.constScanLine(y) + left, bytes);
+    std::memcpy(target, source, bytes);
+    source += from.bytesPerLine();
+    target += to.bytesPerLine();
   }
 }
 
@@ -46,10 +50,34 @@ void DrawParts(QImage& image, const std::vector<QRect>& rects, const PictureLaye
 
 // The pixels of the box white, as a new picture's bitmap starts.
 void FillWhite(QImage& image, const QRect& box) {
+  uchar* bits = image.bits();
   for (int y = box.top(); y <= box.bottom(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    auto* row = reinterpret_cast<QRgb*>(bits + y * image.bytesPerLine());
     std::fill(row + box.left(), row + box.right() + 1, qRgb(255, 255, 255));
   }
+}
+
+// The part drawn alone on a clear premultiplied image of the device pixels
+// the part can touch, as it stands in the whole picture: the image's pixel
+// (0, 0) is the picture's device pixel `at`.
+QImage DrawnAlone(const PictureLayers& layers, const PictureShows& shows, PictureParts part,
+                  QPoint at, QSize size) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  const qreal ratio = layers.Ratio();
+  painter.setWorldTransform(QTransform(ratio, 0, 0, ratio, -at.x(), -at.y()));
+  {
+    PainterCanvas canvas(painter);
+    PaintPictureParts(canvas, layers.Plan(), shows, part);
+  }
+  return image;
+}
+
+// The same pixels of an image at one device pixel a logical one, for
+// copying parts of images pixel for pixel.
+QImage PixelForPixel(QImage& image) {
+  return QImage(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
 }
 
 bool FitsInWindowBitmap(const PictureLayers& layers) {
@@ -98,6 +126,12 @@ bool LayeredPicture::Bring(const PictureLayers& layers, const PictureShows& show
       under_ = draw(kUnderLayer);
       kept_ = draw(kKeptLayer);
       if (under_.isNull() || kept_.isNull()) return false;
+      hubs_.clear();
+      for (const PictureParts hub : {PartsOfDial(0, kDialHub), PartsOfDial(1, kDialHub)}) {
+        const QRect box = ToQRect(layers.ReachOf(hub));
+        if (box.isEmpty()) continue;
+        hubs_.push_back({DrawnAlone(layers, shows, hub, box.topLeft(), box.size()), box.topLeft()});
+      }
     }
     layers_.emplace(layers);
     shows_ = shows;
@@ -130,7 +164,21 @@ void LayeredPicture::Present(QImage& target, const QRegion& region) const {
     return;
   }
   for (const QRect& rect : rects) CopyPixels(kept_, target, rect);
-  DrawParts(target, rects, *layers_, shows_, kOverLayer);
+  DrawParts(target, rects, *layers_, shows_, kOverLayer & ~PartsOfBothDials(kDialHub));
+  DrawHubs(target, rects);
+}
+
+// Each hub's image put on in the rectangles that meet it, without a clip.
+void LayeredPicture::DrawHubs(QImage& target, const std::vector<QRect>& rects) const {
+  QImage pixels = PixelForPixel(target);
+  QPainter painter(&pixels);
+  for (const Sprite& hub : hubs_) {
+    const QRect box(hub.At, hub.Pixels.size());
+    for (const QRect& rect : rects) {
+      const QRect part = rect & box;
+      if (!part.isEmpty()) painter.drawImage(part.topLeft(), hub.Pixels, part.translated(-hub.At));
+    }
+  }
 }
 
 }  // namespace quivendel

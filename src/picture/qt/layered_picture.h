@@ -2,8 +2,11 @@
 // layer drawn whole once for the layers' plan and ratio, the kept layer
 // drawn again in the texts' boxes when they change; shown by copying the
 // kept layer's rows into the target and drawing the over layer on it,
-// within the region asked for. Where the picture is not layered, the whole
-// picture is drawn there, clipped.
+// within the region asked for. The hubs, which every second hand crosses,
+// are drawn once onto clear images at their place's fraction of a device
+// pixel and put on by Qt's own blending of a premultiplied image: the same
+// arithmetic as its antialiased fill, so the same pixels. Where the picture
+// is not layered, the whole picture is drawn there, clipped.
 #pragma once
 
 #include <QImage>
@@ -42,8 +45,16 @@ class LayeredPicture final : public KeptLayers {
 
  private:
   void DrawKept(const QRegion& region);
+  void DrawHubs(QImage& target, const std::vector<QRect>& rects) const;
+
+  // A hub drawn alone on a clear image, and where that image stands.
+  struct Sprite {
+    QImage Pixels;
+    QPoint At;
+  };
 
   std::optional<PictureLayers> layers_;
+  std::vector<Sprite> hubs_;
   PictureShows shows_;
   QImage under_;
   QImage kept_;

@@ -151,12 +151,23 @@ PainterCanvas::PainterCanvas(QPainter& painter, TColor background) : PainterCanv
 
 PainterCanvas::PainterCanvas(QPainter& painter, std::vector<QRect> deviceBoxes)
     : PainterCanvas(painter) {
-  ClipToDevicePixels(painter_, deviceBoxes);
+  boxes_ = deviceBoxes;
   if (pixelDevice_) raster_ = PixelRaster::Of(painter_, std::move(deviceBoxes));
+  // Lines on the raster keep to the boxes themselves; the painter is
+  // clipped to them once it draws anything else.
+  clipOwed_ = true;
+  if (!raster_) ClipOwed();
+}
+
+void PainterCanvas::ClipOwed() {
+  if (!clipOwed_) return;
+  clipOwed_ = false;
+  ClipToDevicePixels(painter_, boxes_);
 }
 
 PainterCanvas::~PainterCanvas() {
-  BeginOperation();
+  if (owedBackground_) BeginOperation();
+  FlushLines();
   painter_.restore();
 }
 
@@ -217,6 +228,7 @@ void PainterCanvas::FlushLines() {
 }
 
 void PainterCanvas::BeginOperation() {
+  ClipOwed();
   FlushLines();
   if (!owedBackground_) return;
   const TColor background = *owedBackground_;
@@ -289,9 +301,19 @@ void PainterCanvas::RecordPointLine(QPointF point) {
   painter_.drawPolyline(ends, 2);
 }
 
+// Whether a shape (in the canvas's coordinates), grown by `reach` logical
+// pixels and an edge's device pixel, lies beyond every box drawn into.
+bool PainterCanvas::OutsideBoxes(const QRectF& shape, qreal reach) const {
+  if (boxes_.empty()) return false;
+  const QRectF device =
+      toDevice_.mapRect(shape.adjusted(-reach, -reach, reach, reach)).adjusted(-1, -1, 1, 1);
+  return std::none_of(boxes_.begin(), boxes_.end(),
+                      [&device](const QRect& box) { return device.intersects(QRectF(box)); });
+}
+
 void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const auto box = OutlineBox(x1, y1, x2, y2);
-  if (!box) return;
+  if (!box || OutsideBoxes(*box, Pen().Width)) return;
   const bool solid = Brush().Style == TBrushStyle::bsSolid;
   if (solid && owedBackground_ && CoversDevice(x1, y1, x2, y2)) owedBackground_.reset();
   BeginOperation();
@@ -309,7 +331,7 @@ void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 
 void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   const auto box = OutlineBox(x1, y1, x2, y2);
-  if (!box) return;
+  if (!box || OutsideBoxes(*box, Pen().Width)) return;
   BeginOperation();
   if (IsDisc(*box)) {
     FillDisc(*box);
@@ -346,9 +368,11 @@ void PainterCanvas::DrawGlyphs(QPointF origin, std::string_view text, const Prep
 }
 
 void PainterCanvas::TextOut(int x, int y, std::string_view text) {
-  BeginOperation();
   const PreparedFont& font = Prepared();
   const QRectF cell = CellBox(x, y, font.Width(text), font.Height());
+  // Glyphs stand out of their cell by less than half its height.
+  if (OutsideBoxes(cell, font.Height() / 2.0)) return;
+  BeginOperation();
   if (Brush().Style == TBrushStyle::bsSolid) painter_.fillRect(cell, ToQColor(Brush().Color));
   UsePen(ActivePen::Text);
   const QPointF origin(cell.left(), cell.top() + font.Ascent());

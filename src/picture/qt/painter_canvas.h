@@ -73,6 +73,7 @@ class PainterCanvas final : public TCanvas {
   // Before anything but a line is drawn: the lines waiting for the pen,
   // and the background still owed.
   void BeginOperation();
+  void ClipOwed();
   void FlushLines();
   bool CoversDevice(int x1, int y1, int x2, int y2) const;
   void FillPixels(const QRect& pixels, TColor color);
@@ -80,6 +81,7 @@ class PainterCanvas final : public TCanvas {
   void FillInside(const QRectF& outline, TColor color);
   void DrawGlyphs(QPointF origin, std::string_view text, const PreparedFont& font);
   bool IsDisc(const QRectF& outline) const;
+  bool OutsideBoxes(const QRectF& shape, qreal reach) const;
   void FillDisc(const QRectF& outline);
   void RecordPointLine(QPointF point);
 
@@ -98,6 +100,10 @@ class PainterCanvas final : public TCanvas {
   // transform takes the canvas's pixel centres there.
   std::optional<PixelRaster> raster_;
   QTransform toDevice_;
+  // The boxes of device pixels drawn into, when only some are; a shape or a
+  // text that can touch none of them is not drawn.
+  std::vector<QRect> boxes_;
+  bool clipOwed_ = false;
   // Consecutive lines in the same pen go to the painter in one call.
   std::vector<QLineF> lines_;
   std::vector<quint32> glyphs_;

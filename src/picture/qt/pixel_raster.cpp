@@ -112,6 +112,21 @@ QRect Transposed(const QRect& box) {
   return QRect(box.y(), box.x(), box.height(), box.width());
 }
 
+// Whether a line, in major and minor coordinates, can touch the box at
+// all: its band, and a pixel more, over the columns of the box that it
+// spans. A line's band reaches half its width across it (less than its
+// half band along the minor axis) beyond its ends.
+bool Reaches(QPointF start, QPointF end, qreal halfWidth, const QRect& box) {
+  const qreal reach = halfWidth + 2;
+  const qreal from = std::max<qreal>(box.left(), std::min(start.x(), end.x()) - reach);
+  const qreal to = std::min<qreal>(box.right() + 1, std::max(start.x(), end.x()) + reach);
+  if (from > to) return false;
+  const qreal slope = (end.y() - start.y()) / (end.x() - start.x());
+  const qreal a = start.y() + (from - start.x()) * slope;
+  const qreal b = start.y() + (to - start.x()) * slope;
+  return std::max(a, b) + reach >= box.top() && std::min(a, b) - reach <= box.bottom() + 1;
+}
+
 }  // namespace
 
 std::optional<PixelRaster> PixelRaster::Of(QPainter& painter, std::vector<QRect> boxes) {
@@ -146,6 +161,7 @@ void PixelRaster::Line(QPointF start, QPointF end, qreal width, QRgb color) cons
   const bool thin = halfWidth == kThinHalfWidth;
   for (const QRect& box : boxes_) {
     const QRect majorMinor = alongY ? Transposed(box) : box;
+    if (!Reaches(start, end, halfWidth, majorMinor)) continue;
     if (thin && alongY) {
       ThinLine<true>(start, end, color, majorMinor);
     } else if (thin) {

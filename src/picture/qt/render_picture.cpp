@@ -20,8 +20,8 @@ bool FitsInBitmap(QSize pixels, qint64 maxBytes) {
 
 }  // namespace
 
-QImage RenderImage(QSize size, qreal devicePixelRatio, const PaintFunction& paint,
-                   qint64 maxBytes, QImage::Format format) {
+QImage RenderImage(QSize size, qreal devicePixelRatio, const PaintFunction& paint, qint64 maxBytes,
+                   QImage::Format format) {
   if (!(devicePixelRatio > 0)) return {};
   const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
   if (size.isEmpty() || !FitsInBitmap(pixels, maxBytes)) return {};

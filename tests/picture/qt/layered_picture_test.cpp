@@ -322,14 +322,18 @@ struct LayeredCase {
 };
 
 const LayeredCase kLayeredCases[] = {
-    {"Defaults", kDesign, true, true},      {"Large", QSize(3840, 2100), true, true},
-    {"Small", QSize(300, 200), true, true}, {"TextsBeyondThePicture", QSize(160, 120), true, true},
-    {"Tiny", QSize(41, 41), true, false},   {"TinyOneDial", QSize(41, 41), false, true},
+    {"Defaults", kDesign, true, true},
+    {"Large", QSize(3840, 2100), true, true},
+    {"Small", QSize(300, 200), true, true},
+    {"TextsBeyondThePicture", QSize(160, 120), true, true},
+    {"Tiny", QSize(41, 41), true, false},
+    {"TinyOneDial", QSize(41, 41), false, false},  // the hub meets the label
+    {"SmallOneDial", QSize(200, 120), false, true},
 };
 
 // Layers where the parts they draw in another order than the whole picture
 // stay clear of each other; where the layers say they meet, drawing them
-// alone finds a pixel that both touch.
+// alone finds a pixel that both touch (labels shown, as at the start).
 TEST(PictureLayers, AreLayeredWhereTheDialsDrawNoPixelInCommon) {
   const PreparedFontMetrics metrics;
   for (const LayeredCase& c : kLayeredCases) {
@@ -339,7 +343,7 @@ TEST(PictureLayers, AreLayeredWhereTheDialsDrawNoPixelInCommon) {
     const PicturePlan plan = PlanOf(step);
     const PictureLayers layers(plan, 1, WhatPictureShows(plan, kWinterMorning), metrics, {});
     EXPECT_EQ(layers.Layered(), c.Layered) << c.Name;
-    if (!c.SecondDial || c.Layered) continue;
+    if (c.Layered) continue;
     // Where the layers say the dials meet, they do at some moment.
     bool meet = false;
     for (int m = 0; m < 24 && !meet; ++m) {
@@ -363,7 +367,8 @@ TEST(PictureLayers, AreLayeredWhereTheDialsDrawNoPixelInCommon) {
       };
       meet = both(PartsOfDial(0, kDialReadouts | kDialMarks), PartsOfDial(1, kDialFace)) ||
              both(PartsOfDial(0, kDialHands | kDialHub),
-                  PartsOfDial(1, kDialFace | kDialReadouts | kDialMarks));
+                  PartsOfDial(1, kDialFace | kDialReadouts | kDialMarks)) ||
+             both(PartsOfBothDials(kDialHub), kSecondLabel | kFirstLabel);
     }
     EXPECT_TRUE(meet) << c.Name << ": not layered although the dials share no pixel";
   }
