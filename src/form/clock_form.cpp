@@ -191,12 +191,17 @@ FormActions ClockForm::ShowSettings(const ClockSettings& settings) {
   return actions;
 }
 
+// The paint box asked once: a refresh asks for the key of its picture.
 PictureKey ClockForm::CurrentKey() const {
-  return {Settings(), CurrentFrame(), platform_.PaintBox().DevicePixelRatio};
+  const PaintBoxView view = platform_.PaintBox();
+  return {Settings(), FrameOf(view), view.DevicePixelRatio};
 }
 
 PictureFrame ClockForm::CurrentFrame() const {
-  const PaintBoxView view = platform_.PaintBox();
+  return FrameOf(platform_.PaintBox());
+}
+
+PictureFrame ClockForm::FrameOf(const PaintBoxView& view) const {
   return {view.Width, view.Height, fields_.AngleOffset};
 }
 

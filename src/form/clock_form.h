@@ -214,6 +214,7 @@ class ClockForm {
  private:
   PictureKey CurrentKey() const;
   PictureFrame CurrentFrame() const;
+  PictureFrame FrameOf(const PaintBoxView& view) const;
   void NotePicture(const ClockSettings& shown, const TakenPicture& taken, FormActions& actions);
   void NoteRedraw(const Redraw& redraw, FormActions& actions) const;
   void ShowChangeSoon(FormActions& actions);

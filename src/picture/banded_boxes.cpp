@@ -10,35 +10,16 @@ namespace {
 // than this many.
 constexpr std::int64_t kJoinedGap = 16;
 
-struct Band {
-  int Y1;
-  int Y2;
-  std::vector<DeviceBox> Runs;  // columns; rows Y1..Y2-1
-};
-
-// The band's pieces, sorted by their left edges, joined into runs.
-Band Joined(std::vector<DeviceBox>::const_iterator from,
-            std::vector<DeviceBox>::const_iterator to) {
-  Band band{from->Y1, from->Y2, {}};
-  for (auto it = from; it != to; ++it) {
-    band.Y1 = std::min(band.Y1, it->Y1);
-    band.Y2 = std::max(band.Y2, it->Y2);
-  }
-  const std::int64_t height = band.Y2 - band.Y1;
-  for (auto it = from; it != to; ++it) {
-    if (!band.Runs.empty() && std::int64_t{it->X1 - band.Runs.back().X2} * height <= kJoinedGap) {
-      band.Runs.back().X2 = std::max(band.Runs.back().X2, it->X2);
-    } else {
-      band.Runs.push_back({it->X1, band.Y1, it->X2, band.Y2});
+// Whether the runs of the band placed at `from` have the columns of those
+// at `above`, and as many.
+bool SameColumns(const std::vector<DeviceBox>& boxes, std::size_t above, std::size_t from) {
+  if (from - above != boxes.size() - from) return false;
+  for (std::size_t i = 0; above + i < from; ++i) {
+    if (boxes[above + i].X1 != boxes[from + i].X1 || boxes[above + i].X2 != boxes[from + i].X2) {
+      return false;
     }
   }
-  return band;
-}
-
-bool SameColumns(const std::vector<DeviceBox>& a, const std::vector<DeviceBox>& b) {
-  return std::equal(
-      a.begin(), a.end(), b.begin(), b.end(),
-      [](const DeviceBox& x, const DeviceBox& y) { return x.X1 == y.X1 && x.X2 == y.X2; });
+  return true;
 }
 
 }  // namespace
@@ -59,31 +40,42 @@ void BandedBoxes::Add(const DeviceBox& box) {
 
 std::vector<DeviceBox> BandedBoxes::Boxes() const {
   // By band, then from the left: one key of both.
-  std::vector<std::pair<std::int64_t, DeviceBox>> keyed;
-  keyed.reserve(pieces_.size());
+  std::vector<std::pair<std::int64_t, DeviceBox>> pieces;
+  pieces.reserve(pieces_.size());
   for (const DeviceBox& piece : pieces_) {
-    keyed.emplace_back(std::int64_t{BandOf(piece.Y1)} * (std::int64_t{1} << 32) + piece.X1, piece);
+    pieces.emplace_back(std::int64_t{BandOf(piece.Y1)} * (std::int64_t{1} << 32) + piece.X1, piece);
   }
-  std::sort(keyed.begin(), keyed.end(),
+  std::sort(pieces.begin(), pieces.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<DeviceBox> pieces;
-  pieces.reserve(keyed.size());
-  for (const auto& [key, piece] : keyed) pieces.push_back(piece);
   std::vector<DeviceBox> boxes;
-  std::vector<DeviceBox> above;  // the last band's runs, as placed in boxes
-  std::size_t aboveAt = 0;       // where they begin there
-  for (auto from = pieces.begin(); from != pieces.end();) {
-    const int band = BandOf(from->Y1);
-    const auto to = std::find_if(from, pieces.end(),
-                                 [&](const DeviceBox& piece) { return BandOf(piece.Y1) != band; });
-    const Band joined = Joined(from, to);
-    if (!above.empty() && above.front().Y2 == joined.Y1 && SameColumns(above, joined.Runs)) {
-      for (std::size_t i = 0; i < above.size(); ++i) boxes[aboveAt + i].Y2 = joined.Y2;
-      for (DeviceBox& run : above) run.Y2 = joined.Y2;
+  boxes.reserve(pieces.size());
+  std::size_t above = 0;  // where the runs of the band before begin in boxes
+  for (std::size_t from = 0; from < pieces.size();) {
+    const int band = BandOf(pieces[from].second.Y1);
+    std::size_t to = from;
+    int y1 = pieces[from].second.Y1;
+    int y2 = pieces[from].second.Y2;
+    for (; to < pieces.size() && BandOf(pieces[to].second.Y1) == band; ++to) {
+      y1 = std::min(y1, pieces[to].second.Y1);
+      y2 = std::max(y2, pieces[to].second.Y2);
+    }
+    // The band's pieces joined into runs over the rows any of them takes.
+    const std::size_t placed = boxes.size();
+    for (std::size_t i = from; i < to; ++i) {
+      const DeviceBox& piece = pieces[i].second;
+      if (boxes.size() > placed &&
+          std::int64_t{piece.X1 - boxes.back().X2} * (y2 - y1) <= kJoinedGap) {
+        boxes.back().X2 = std::max(boxes.back().X2, piece.X2);
+      } else {
+        boxes.push_back({piece.X1, y1, piece.X2, y2});
+      }
+    }
+    // Runs that continue those of the band above, row on row, join them.
+    if (placed > 0 && boxes[above].Y2 == y1 && SameColumns(boxes, above, placed)) {
+      for (std::size_t i = above; i < placed; ++i) boxes[i].Y2 = y2;
+      boxes.resize(placed);
     } else {
-      aboveAt = boxes.size();
-      above = joined.Runs;
-      boxes.insert(boxes.end(), joined.Runs.begin(), joined.Runs.end());
+      above = placed;
     }
     from = to;
   }

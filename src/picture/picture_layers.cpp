@@ -18,9 +18,10 @@ namespace {
 // over the pixel it crosses.
 constexpr double kEdgeReach = 1;
 // Glyphs stand out of their characters' cells by at most this part of the
-// cell's height (a bold stroke beside the advance, a descender), in logical
-// pixels, as the glyph test measures for every character a text can show.
-constexpr double kGlyphReachPerHeight = 0.2;
+// cell's height, in logical pixels: a tenth, where the faces that stand for
+// Verdana here keep every digit, colon and label letter within a third of a
+// pixel of its cell (the changed-boxes test measures them).
+constexpr double kGlyphReachPerHeight = 0.1;
 // The changed boxes gather in bands of this many device rows a logical
 // pixel: more rows make fewer boxes, each with more pixels beside a slanted
 // hand. Measured beside the floor (bench/README.md): 4 rows push 2.5 times
@@ -149,12 +150,13 @@ double PictureLayers::NumberReach(const DialPlace& dial) const {
 }
 
 // Inside the marks and numbers there is room that none of them touches:
-// the long marks begin at 0.8 R, the numbers stand around 0.72 R.
+// the long marks begin at 0.8 R, the numbers stand around 0.72 R, within
+// half a pixel either way, as their centres are whole pixels.
 PictureLayers::Hole PictureLayers::MarksHole(const DialPlace& dial) const {
   const double inner =
       std::min(0.8 * std::abs(dial.R), 0.72 * std::abs(dial.R) - NumberReach(dial));
   return {(dial.cx + 0.5) * ratio_, (dial.cy + 0.5) * ratio_,
-          std::max(0.0, (inner - 2) * ratio_ - kEdgeReach)};
+          std::max(0.0, (inner - 1) * ratio_ - kEdgeReach)};
 }
 
 bool PictureLayers::Hole::Holds(const DeviceBox& box) const {

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <random>
 #include <span>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -422,6 +423,72 @@ TEST_F(ClockPictureTest, DirectionReachesBothDials) {
       EXPECT_EQ(number.P1, (TPoint{centre.X - 10, centre.Y + 155 - 10}));
     }
     EXPECT_TRUE(found);
+  }
+}
+
+// Each part of the picture drawn alone, on a canvas that drew something
+// else before, draws what it draws in the whole picture, with the same
+// tools (a shape's brush and pen, a line's pen, a text's font and brush):
+// the parts set their own, so that the running
+// picture's layers can draw any of them by itself. Over pictures of other
+// sizes, divisions, directions and labels, at moments whose hands point
+// every way.
+TEST(PictureParts, AloneDrawWhatTheyDrawInTheWholePicture) {
+  struct Key {
+    const char* Name;
+    PictureSettings Settings;
+    PictureFrame Frame;
+  };
+  PictureSettings defaults{100, 100, 13, SecondDialMode::Weltzeit, true, true, true};
+  PictureSettings clockwise24 = defaults;
+  clockwise24.Base = 60;
+  clockwise24.DayHours = 24;
+  clockwise24.CounterClockwise = false;
+  PictureSettings oneDial = defaults;
+  oneDial.SecondDialShown = false;
+  PictureSettings plain = defaults;
+  plain.LabelsShown = false;
+  plain.Mode = SecondDialMode::Ortszeit;
+  const Key keys[] = {
+      {"Defaults", defaults, {}},       {"Clockwise24", clockwise24, {}},
+      {"OneDial", oneDial, {472, 495}}, {"NoLabels", plain, {300, 200}},
+      {"Tiny", defaults, {41, 41}},     {"Large", defaults, {3840, 2100}},
+  };
+  // Each operation with the tools it draws with.
+  const auto text = [](const std::vector<CanvasOp>& ops) {
+    std::vector<std::string> lines;
+    for (CanvasOp op : ops) {
+      if (op.Kind == OpKind::Line) op.Brush = {};
+      if (op.Brush.Style == TBrushStyle::bsClear) op.Brush.Color = {};
+      if (op.Kind != OpKind::Text) op.Font = {};
+      if (op.Kind == OpKind::Text) op.Pen = {};
+      std::ostringstream line;
+      line << op;
+      lines.push_back(line.str());
+    }
+    return lines;
+  };
+  for (const Key& key : keys) {
+    const PicturePlan plan = PlanPicture(key.Settings, key.Frame);
+    for (int moment = 0; moment < 8; ++moment) {
+      const Instant at = kWinterNoon + moment * 3h + moment * 517s;
+      RecordingCanvas whole;
+      PaintClockPicture(whole, key.Settings, key.Frame, at);
+      const PictureShows shows = WhatPictureShows(plan, at);
+      std::vector<CanvasOp> parts;
+      for (int bit = 0; bit < 32; ++bit) {
+        RecordingCanvas alone;
+        // Tools a part must not rely on.
+        alone.SetFontName("Courier");
+        alone.SetFontColor(clGray);
+        alone.SetBrushStyle(TBrushStyle::bsClear);
+        alone.SetPenWidth(9);
+        alone.SetPenColor(clRed);
+        PaintPictureParts(alone, plan, shows, PictureParts{1} << bit);
+        parts.insert(parts.end(), alone.Ops().begin(), alone.Ops().end());
+      }
+      ASSERT_EQ(text(parts), text(whole.Ops())) << key.Name << ", moment " << moment;
+    }
   }
 }
 

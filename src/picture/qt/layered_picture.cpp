@@ -7,6 +7,7 @@
 
 #include "picture/qt/painter_canvas.h"
 #include "picture/qt/render_picture.h"
+#include "picture/qt/source_over.h"
 
 namespace quivendel {
 namespace {
@@ -72,12 +73,6 @@ QImage DrawnAlone(const PictureLayers& layers, const PictureShows& shows, Pictur
     PaintPictureParts(canvas, layers.Plan(), shows, part);
   }
   return image;
-}
-
-// The same pixels of an image at one device pixel a logical one, for
-// copying parts of images pixel for pixel.
-QImage PixelForPixel(QImage& image) {
-  return QImage(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
 }
 
 bool FitsInWindowBitmap(const PictureLayers& layers) {
@@ -168,15 +163,12 @@ void LayeredPicture::Present(QImage& target, const QRegion& region) const {
   DrawHubs(target, rects);
 }
 
-// Each hub's image put on in the rectangles that meet it, without a clip.
+// Each hub's image put on in the rectangles that meet it.
 void LayeredPicture::DrawHubs(QImage& target, const std::vector<QRect>& rects) const {
-  QImage pixels = PixelForPixel(target);
-  QPainter painter(&pixels);
   for (const Sprite& hub : hubs_) {
     const QRect box(hub.At, hub.Pixels.size());
     for (const QRect& rect : rects) {
-      const QRect part = rect & box;
-      if (!part.isEmpty()) painter.drawImage(part.topLeft(), hub.Pixels, part.translated(-hub.At));
+      if (rect.intersects(box)) SourceOver(target, hub.Pixels, hub.At, rect);
     }
   }
 }

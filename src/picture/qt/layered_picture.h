@@ -4,9 +4,9 @@
 // kept layer's rows into the target and drawing the over layer on it,
 // within the region asked for. The hubs, which every second hand crosses,
 // are drawn once onto clear images at their place's fraction of a device
-// pixel and put on by Qt's own blending of a premultiplied image: the same
-// arithmetic as its antialiased fill, so the same pixels. Where the picture
-// is not layered, the whole picture is drawn there, clipped.
+// pixel and put on as Qt puts on a premultiplied image (source_over.h): the
+// same arithmetic as its antialiased fill, so the same pixels. Where the
+// picture is not layered, the whole picture is drawn there, clipped.
 #pragma once
 
 #include <QImage>

@@ -151,8 +151,8 @@ PainterCanvas::PainterCanvas(QPainter& painter, TColor background) : PainterCanv
 
 PainterCanvas::PainterCanvas(QPainter& painter, std::vector<QRect> deviceBoxes)
     : PainterCanvas(painter) {
-  boxes_ = deviceBoxes;
-  if (pixelDevice_) raster_ = PixelRaster::Of(painter_, std::move(deviceBoxes));
+  if (pixelDevice_) raster_ = PixelRaster::Of(painter_, deviceBoxes);
+  boxes_ = std::move(deviceBoxes);
   // Lines on the raster keep to the boxes themselves; the painter is
   // clipped to them once it draws anything else.
   clipOwed_ = true;
@@ -181,10 +181,11 @@ void PainterCanvas::BrushChanged() {
   painter_.setBrush(ShapeBrush(Brush()));
 }
 
+// The painter's pens are made from the canvas's when the painter next
+// needs one: lines on the raster need none.
 void PainterCanvas::PenChanged() {
   FlushLines();
-  linePen_ = LinePen(Pen());
-  shapePen_ = ShapePen(Pen(), pixelDevice_);
+  pensStale_ = true;
   if (active_ != ActivePen::Text) active_.reset();
 }
 
@@ -192,10 +193,13 @@ void PainterCanvas::UsePen(ActivePen pen) {
   if (active_ == pen) return;
   switch (pen) {
     case ActivePen::Line:
-      painter_.setPen(linePen_);
-      break;
     case ActivePen::Shape:
-      painter_.setPen(shapePen_);
+      if (pensStale_) {
+        linePen_ = LinePen(Pen());
+        shapePen_ = ShapePen(Pen(), pixelDevice_);
+        pensStale_ = false;
+      }
+      painter_.setPen(pen == ActivePen::Line ? linePen_ : shapePen_);
       break;
     case ActivePen::Text:
       painter_.setPen(textPen_);

@@ -91,6 +91,7 @@ class PainterCanvas final : public TCanvas {
   const bool pixelDevice_;
   QPen linePen_;
   QPen shapePen_;
+  bool pensStale_ = false;  // the canvas's pen changed since they were made
   QPen textPen_;
   std::optional<ActivePen> active_;           // the pen the painter holds, if known
   std::shared_ptr<const PreparedFont> font_;  // null until the next text needs it

@@ -19,6 +19,10 @@ QFont MakeQFont(const TFont& font) {
   qfont.setBold(font.Bold);
   // Characters stand side by side at their advances, as the cell is measured.
   qfont.setKerning(false);
+  // Grey antialiasing on every device: subpixel glyphs, which Qt draws on
+  // opaque bitmaps only, would make a window's premultiplied layers and a
+  // file's opaque bitmap of one picture differ.
+  qfont.setStyleStrategy(QFont::NoSubpixelAntialias);
   return qfont;
 }
 

@@ -84,11 +84,17 @@ bool TPaintBox::PaintIntoStore(QPainter& painter, const QRegion& logical) {
   QRegion region = painter.paintEngine()->systemClip();
   region = region.isEmpty() ? ToDevice(logical, ratio) : region.translated(-origin);
   painter.end();
-  QImage pixels(store->bits() + origin.y() * store->bytesPerLine() + qsizetype{origin.x()} * 4,
-                store->width() - origin.x(), store->height() - origin.y(), store->bytesPerLine(),
-                store->format());
-  pixels.setDevicePixelRatio(ratio);
-  PaintTarget target{pixels, region};
+  // The store's pixels from the origin on, kept from paint to paint while
+  // they stay where they are, so that the painters on them keep their engine.
+  uchar* bits = store->bits() + origin.y() * store->bytesPerLine() + qsizetype{origin.x()} * 4;
+  const QSize size(store->width() - origin.x(), store->height() - origin.y());
+  if (inStore_.constBits() != bits || inStore_.size() != size ||
+      inStore_.bytesPerLine() != store->bytesPerLine() || inStore_.format() != store->format() ||
+      inStore_.devicePixelRatio() != ratio) {
+    inStore_ = QImage(bits, size.width(), size.height(), store->bytesPerLine(), store->format());
+    inStore_.setDevicePixelRatio(ratio);
+  }
+  PaintTarget target{inStore_, region};
   onPaint_(target);
   return true;
 }

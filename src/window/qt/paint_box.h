@@ -45,7 +45,8 @@ class TPaintBox final : public QWidget {
 
   PaintHandler onPaint_;
   std::function<void()> onPaintFailed_;
-  QImage own_;  // the paint box's pixels where Qt paints elsewhere than into an image
+  QImage inStore_;  // the store's pixels from the paint box's origin on
+  QImage own_;      // the paint box's pixels where Qt paints elsewhere than into an image
 };
 
 }  // namespace quivendel

@@ -419,5 +419,28 @@ TEST(PictureLayers, PartsDrawnIntoBoxesGiveThePixelsOfTheWhole) {
   }
 }
 
+// The window's layers are premultiplied, the backing store's format, the
+// files' bitmaps opaque: one picture is the same bytes in both, at every
+// ratio.
+TEST(PictureLayers, ArePremultipliedAndTheSameBytesAsAnOpaqueBitmap) {
+  for (const qreal ratio : {0.75, 1.0, 1.25, 2.0, 3.0}) {
+    for (int moment = 0; moment < 3; ++moment) {
+      const Step step{kWinterMorning + moment * 5h + moment * 719s, {}, kDesign, ratio};
+      const QImage opaque = Whole(step);
+      const QImage premultiplied = RenderImage(
+          step.Size, ratio,
+          [&step](TCanvas& canvas) {
+            const PicturePlan plan = PlanOf(step);
+            PaintPictureParts(canvas, plan, WhatPictureShows(plan, step.At), kWholePicture);
+          },
+          kMaxWindowBitmapBytes, kWindowImageFormat);
+      ASSERT_EQ(opaque.format(), QImage::Format_RGB32);
+      ASSERT_EQ(premultiplied.format(), QImage::Format_ARGB32_Premultiplied);
+      ASSERT_EQ(FirstDifference(premultiplied, QPoint(0, 0), opaque), "")
+          << "at ratio " << ratio << ", moment " << moment;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quivendel
