@@ -5,24 +5,10 @@
 #include "picture/gdi/gdi_canvas.h"
 // Last: the platform's GDI headers define many macros.
 #include "picture/gdi/gdi_api.h"
+#include "picture/gdi/gdi_region.h"
 
 namespace quivendel {
 namespace {
-
-// The boxes within the bitmap, as one region for clipping; null when none
-// is.
-HRGN RegionOf(const std::vector<DeviceBox>& boxes, const MemoryBitmap& bitmap) {
-  HRGN region = CreateRectRgn(0, 0, 0, 0);
-  if (region == nullptr) return nullptr;
-  for (const DeviceBox& box : boxes) {
-    HRGN part = CreateRectRgn(std::max(box.X1, 0), std::max(box.Y1, 0),
-                              std::min(box.X2, bitmap.Width()), std::min(box.Y2, bitmap.Height()));
-    if (part == nullptr) continue;
-    CombineRgn(region, region, part, RGN_OR);
-    DeleteObject(part);
-  }
-  return region;
-}
 
 // The parts that meet the boxes drawn on the bitmap, clipped to them, at
 // the layers' ratio.
@@ -31,7 +17,7 @@ void DrawParts(const MemoryBitmap& bitmap, const std::vector<DeviceBox>& boxes,
   const PictureParts meeting = layers.Meeting(parts, boxes);
   if (meeting == 0) return;
   const HDC dc = gdi::ToHdc(bitmap.Dc());
-  HRGN region = RegionOf(boxes, bitmap);
+  HRGN region = gdi::RegionOf(boxes);
   if (region == nullptr) return;
   SelectClipRgn(dc, region);
   const bool scaled = layers.Ratio() != 1;

@@ -14,6 +14,8 @@
 #include "window/win32/controls.h"
 #include "window/win32/copy.h"
 #include "window/win32/screens.h"
+// After the clock's own headers.
+#include "picture/gdi/gdi_region.h"
 
 namespace quivendel {
 namespace {
@@ -532,15 +534,20 @@ void MainWindow::ShowInControls(const ClockSettings& settings) {
   }
 }
 
+// The boxes as one region, so that the window system hears of them once.
 void MainWindow::ShowRedraw(const FormActions& actions) const {
   if (actions.RedrawAll) {
     InvalidateRect(controls_.PaintBox1, nullptr, FALSE);
     return;
   }
-  for (const DeviceBox& box : actions.Redraw) {
-    const RECT rect{box.X1, box.Y1, box.X2, box.Y2};
-    InvalidateRect(controls_.PaintBox1, &rect, FALSE);
+  if (actions.Redraw.empty()) return;
+  HRGN region = gdi::RegionOf(actions.Redraw);
+  if (region == nullptr) {
+    InvalidateRect(controls_.PaintBox1, nullptr, FALSE);
+    return;
   }
+  InvalidateRgn(controls_.PaintBox1, region, FALSE);
+  DeleteObject(region);
 }
 
 // The window becomes as wide as the paint box; its height stays.
