@@ -58,15 +58,15 @@ inline constexpr std::array<FieldDesign, kNumberFields.size()> kFieldDesigns{{
 // The smallest client area the window may be given, the paint box above
 // the panel. Its width holds what a single dial needs of the panel,
 // "Grundzahl" and "Stunden/Tag" with their spin arrows, and the panel's
-// left margin again on their right: 16 + 353 = 369. Its height holds a
-// paint box of 240, in which both texts of a dial stand whole (the division
+// left margin again on their right: 16 + 353 = 369. Its paint box is at
+// least 240 high, in which both texts of a dial stand whole (the division
 // reading starts 100 pixels above the centre, the civil time ends some 112
-// below it), with the panel below. Both are less than the one-dial
+// below it); the panel below it is as high as its rows are at that width
+// (LeastClientHeight, panel_layout.h). Both are less than the one-dial
 // window's, so that "zweite Uhr" off still gives its 472.
 inline constexpr int kLeastClientWidth =
     kFieldDesigns[1].FieldBox.X + kFieldDesigns[1].FieldBox.Width + kFieldDesigns[0].LabelBox.X;
 inline constexpr int kLeastPaintBoxHeight = 240;
-inline constexpr int kLeastClientHeight = kLeastPaintBoxHeight + kPanelHeight;
 static_assert(kLeastClientWidth == 369);
 static_assert(kLeastClientWidth <= kOneDialWidth && kLeastPaintBoxHeight <= kPaintBoxHeight);
 

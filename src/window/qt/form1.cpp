@@ -25,6 +25,7 @@
 #include "form/copy_frame.h"
 #include "form/form_layout.h"
 #include "form/keyboard_focus.h"
+#include "form/panel_layout.h"
 #include "picture/qt/painter_canvas.h"
 #include "picture/qt/render_picture.h"
 #include "time/second_dial.h"
@@ -64,31 +65,20 @@ Component* Named(Component* component, const char* name) {
 
 // A label grows to its caption when the panel's font is wider than the
 // one the box was designed for.
-QLabel* MakeLabel(const QString& caption, const char* name, const Box& design, QWidget* panel) {
+void PlaceLabel(QLabel& label, const Box& box) {
+  QRect grown = RectOf(box);
+  grown.setWidth(std::max(grown.width(), label.sizeHint().width()));
+  label.setGeometry(grown);
+}
+
+QLabel* MakeLabel(const QString& caption, const char* name, QWidget* panel) {
   auto* label = Named(new QLabel(caption, panel), name);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QRect box = RectOf(design);
-  box.setWidth(std::max(box.width(), label->sizeHint().width()));
-  label->setGeometry(box);
   return label;
 }
 
-// The caption is the field's buddy: screen readers name the field by it.
-NumberField* MakeField(const NumberFieldRule& rule, const FieldDesign& design, QWidget* panel) {
-  QLabel* label = MakeLabel(Caption(rule.Caption), design.LabelName, design.LabelBox, panel);
-  const ClockSettings start;
-  auto* field =
-      Named(new NumberField(rule.Min, rule.Max, QString::fromStdString(start.*rule.Text), panel),
-            design.FieldName);
-  field->setGeometry(RectOf(design.FieldBox));
-  label->setBuddy(field);
-  return field;
-}
-
 QRadioButton* MakeRadioButton(const RadioButtonDesign& design, QWidget* panel) {
-  auto* button = Named(new QRadioButton(Caption(NamesOf(design.Mode).Caption), panel), design.Name);
-  button->setGeometry(RectOf(design.Box));
-  return button;
+  return Named(new QRadioButton(Caption(NamesOf(design.Mode).Caption), panel), design.Name);
 }
 
 // The desktop's key for ending a program, which is Strg+Q on Linux's
@@ -158,12 +148,19 @@ QWidget* TForm1::CreatePanel() {
   Panel1 = panel;
   panel->installEventFilter(this);
   panel->setFrameShape(QFrame::NoFrame);
-  panel->setFixedHeight(kPanelHeight);
   panel->setFont(PixelFont(kPanelFontName, kPanelFontPixels));
   FillWithDesign(*panel, ColorOf(kPanelColor));
 
+  const ClockSettings start;
   for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
-    fields_[i] = MakeField(kNumberFields[i], kFieldDesigns[i], panel);
+    const NumberFieldRule& rule = kNumberFields[i];
+    const FieldDesign& design = kFieldDesigns[i];
+    labels_[i] = MakeLabel(Caption(rule.Caption), design.LabelName, panel);
+    fields_[i] =
+        Named(new NumberField(rule.Min, rule.Max, QString::fromStdString(start.*rule.Text), panel),
+              design.FieldName);
+    // The caption is the field's buddy: screen readers name the field by it.
+    labels_[i]->setBuddy(fields_[i]);
   }
   QWidget* previous = nullptr;
   for (const RadioButtonDesign& design : kRadioButtonDesigns) {
@@ -172,13 +169,32 @@ QWidget* TForm1::CreatePanel() {
     if (previous != nullptr) setTabOrder(previous, button);
     previous = button;
   }
-  modeButtons_[static_cast<std::size_t>(ClockSettings{}.Mode)]->setChecked(true);
+  modeButtons_[static_cast<std::size_t>(start.Mode)]->setChecked(true);
   MarkModeTabStop();
   for (NumberField* field : fields_) {
     setTabOrder(previous, field);
     previous = field;
   }
+  LayOutPanel(kPaintBoxWidth);
   return panel;
+}
+
+// The panel's controls where the form's layout puts them for the width,
+// the panel as high as its rows; then what the keyboard may reach.
+void TForm1::LayOutPanel(int width) {
+  const PanelLayout layout = quivendel::LayOutPanel(width, form_.Settings().SecondDialShown);
+  if (Panel1->height() != layout.Height || Panel1->minimumHeight() != layout.Height) {
+    Panel1->setFixedHeight(layout.Height);
+  }
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    PlaceLabel(*labels_[i], layout.Fields[i].Label);
+    fields_[i]->setGeometry(RectOf(layout.Fields[i].Field));
+  }
+  for (std::size_t i = 0; i < kRadioButtonDesigns.size(); ++i) {
+    QRadioButton* button = modeButtons_[static_cast<std::size_t>(kRadioButtonDesigns[i].Mode)];
+    button->setGeometry(RectOf(layout.RadioButtons[i]));
+  }
+  KeepKeyboardWithinReach();
 }
 
 void TForm1::CreateMenu() {
@@ -259,9 +275,15 @@ void TForm1::CreateTimer() {
 // The paint box at its design size above the panel, and never smaller than
 // the smallest client area below the menu bar.
 void TForm1::SizeToDesign() {
-  const int menuHeight = menuBar()->sizeHint().height();
-  setMinimumSize(kLeastClientWidth, menuHeight + kLeastClientHeight);
-  resize(kPaintBoxWidth, menuHeight + kPaintBoxHeight + kPanelHeight);
+  KeepLeastSize();
+  resize(kPaintBoxWidth, menuBar()->sizeHint().height() + kPaintBoxHeight + Panel1->height());
+}
+
+// The least client area for the settings, below the menu bar; Qt makes a
+// smaller window as large.
+void TForm1::KeepLeastSize() {
+  const int least = LeastClientHeight(form_.Settings().SecondDialShown);
+  setMinimumSize(kLeastClientWidth, menuBar()->sizeHint().height() + least);
 }
 
 WindowPlace TForm1::Place() const {
@@ -341,7 +363,7 @@ bool TForm1::event(QEvent* event) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == windowHandle() && event->type() == QEvent::Expose) Carry(form_.Exposed());
-  if (watched == Panel1 && event->type() == QEvent::Resize) KeepKeyboardWithinReach();
+  if (watched == Panel1 && event->type() == QEvent::Resize) LayOutPanel(Panel1->width());
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -376,7 +398,13 @@ ScreenSize TForm1::Screen() const {
 // of its own, which then comes after.
 void TForm1::Carry(const FormActions& actions) {
   if (actions.TickAfter) Timer1->start(*actions.TickAfter);
-  if (actions.Controls) ShowInControls(*actions.Controls);
+  if (actions.Controls) {
+    ShowInControls(*actions.Controls);
+    KeepLeastSize();
+    // At the width the window is about to have: the panel changes its rows
+    // once.
+    LayOutPanel(actions.PaintBoxWidth.value_or(Panel1->width()));
+  }
   if (actions.PaintBoxWidth) resize(*actions.PaintBoxWidth, height());
   // Each field decides when its correction shows: not while the user types.
   for (const FieldCorrection& correction : actions.Corrections) {

@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMainWindow>
 #include <QRadioButton>
 #include <QTimer>
@@ -108,8 +109,10 @@ class TForm1 final : public QMainWindow, private FormPlatform {
   void CreateTimer();
   void TellControlChanges();
   void MarkModeTabStop();
+  void LayOutPanel(int width);
   void KeepKeyboardWithinReach();
   void SizeToDesign();
+  void KeepLeastSize();
   void PlaceOnScreen();
   void Timer1Timer();
   void PaintBox1PaintFailed();
@@ -122,6 +125,7 @@ class TForm1 final : public QMainWindow, private FormPlatform {
   TPaintBox* PaintBox1 = nullptr;
   QWidget* Panel1 = nullptr;
   QTimer* Timer1 = nullptr;
+  std::array<QLabel*, kNumberFields.size()> labels_{};                // as kNumberFields
   std::array<NumberField*, kNumberFields.size()> fields_{};           // as kNumberFields
   std::array<QRadioButton*, kSecondDialModes.size()> modeButtons_{};  // by mode
   std::array<QAction*, kMenuCommands> items_{};                       // by command

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "form/form_layout.h"
+#include "form/panel_layout.h"
 #include "form1_probe.h"
 #include "hub_pixels.h"
 #include "recording_canvas.h"
@@ -268,18 +269,29 @@ class Form1Test : public QObject {
   }
 
   // On a screen smaller than the window (run on a 640 x 480 screen), the
-  // frame fills it from the top left: title bar, menu and panel all on it.
+  // frame fills it from the top left: title bar, menu and panel all on it,
+  // the panel in the rows the form lays it out in for that width, and every
+  // control of it on the screen, Sternzeit too.
   void aSmallScreenHoldsTheWholeWindow() {
     Open();
     const QRect desktop = form_->screen()->availableGeometry();
     if (desktop.width() >= 956) QSKIP("the screen holds the design's window");
     QTRY_VERIFY(form_->frameGeometry() != form_->geometry());
     QTRY_COMPARE(form_->frameGeometry(), desktop);
-    for (const QWidget* part : {static_cast<QWidget*>(form_->menuBar()), Panel()}) {
+    QTRY_COMPARE(Panel()->height(), LayOutPanel(Panel()->width(), true).Height);
+    QVERIFY(Panel()->height() > kPanelHeight);
+    std::vector<const QWidget*> parts{form_->menuBar(), Panel()};
+    for (const RadioButtonDesign& design : kRadioButtonDesigns) {
+      parts.push_back(Part<QWidget>(*form_, design.Name));
+    }
+    for (const FieldDesign& design : kFieldDesigns) {
+      parts.push_back(Part<QWidget>(*form_, design.FieldName));
+    }
+    for (const QWidget* part : parts) {
       const QRect onScreen(part->mapToGlobal(QPoint(0, 0)), part->size());
+      QVERIFY2(part->isVisible(), part->objectName().toLatin1());
       QVERIFY2(desktop.contains(onScreen), part->objectName().toLatin1());
     }
-    QCOMPARE(Panel()->height(), 41);
   }
 
   void aRestoredPlaceIsOnTheScreen_data() {
@@ -362,7 +374,9 @@ class Form1Test : public QObject {
 
   void thePictureFollowsTheWindowsSize() {
     Open();
-    form_->resize(600, form_->height() - 95);
+    // The panel takes two rows at that width.
+    form_->resize(600, form_->height() - 95 + 41);
+    QTRY_COMPARE(Panel()->height(), 2 * 41);
     QTRY_COMPARE(PaintBox()->size(), QSize(600, 400));
     const QImage screen = Screen();
     QCOMPARE(screen.size(), QSize(600, 400));
@@ -371,9 +385,15 @@ class Form1Test : public QObject {
   }
 
   // The window is never made smaller than 369 x 240 for the paint box
-  // above the panel, below the menu bar.
+  // above the panel, below the menu bar; the panel there has three rows
+  // with two dials, one with one dial.
   void theWindowKeepsItsLeastSize() {
     Open();
+    form_->resize(1, 1);
+    QTRY_COMPARE(PaintBox()->size(), QSize(369, 240));
+    QCOMPARE(Panel()->size(), QSize(369, 3 * 41));
+    QCOMPARE(form_->size(), form_->minimumSize());
+    Item(*form_, "zweiteUhr1")->trigger();
     form_->resize(1, 1);
     QTRY_COMPARE(PaintBox()->size(), QSize(369, 240));
     QCOMPARE(Panel()->size(), QSize(369, 41));

@@ -94,13 +94,23 @@ settled() {
   [ "$before" = "$X $Y $WIDTH $HEIGHT" ]
 }
 
-# Clicks the middle of a panel child given as "left top width height", with
-# the button given (the left one if not).
+# The panel's top row in the window: below the paint box's last white
+# pixel in the column 4 pixels from the left, which no dial reaches. A
+# window narrower than the design's may have the panel in rows.
+panel_top() {
+  geometry
+  import -window "$window" -crop "1x$HEIGHT+4+0" +repage -depth 8 txt:- |
+    awk -F'[,:]' '/#FFFFFF/ {last = $2} END {print last + 1}'
+}
+
+# Clicks the middle of a panel child given as "left top width height" in
+# the panel's first row, with the button given (the left one if not).
 click_panel() {
   local left top w h
   read -r left top w h <<<"$1"
-  geometry
-  xdotool mousemove --window "$window" $((left + w / 2)) $((HEIGHT - panel_height + top + h / 2)) \
+  local panel_y
+  panel_y=$(panel_top)
+  xdotool mousemove --window "$window" $((left + w / 2)) $((panel_y + top + h / 2)) \
     click "${2:-1}"
 }
 
@@ -232,8 +242,9 @@ typing 200
 field_pixels() {
   local left top w h
   read -r left top w h <<<"$1"
-  geometry
-  "$convert" "$work/window.png" -crop "${w}x${h}+${left}+$((HEIGHT - panel_height + top))" +repage \
+  local panel_y
+  panel_y=$(panel_top)
+  "$convert" "$work/window.png" -crop "${w}x${h}+${left}+$((panel_y + top))" +repage \
     "$work/$2.png"
 }
 # Grundzahl, which has the focus, looks unlike Stunden/Tag, which shows the

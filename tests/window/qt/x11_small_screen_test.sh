@@ -3,7 +3,8 @@
 # the window, larger than the screen at its design size, opens at the top
 # left with its title bar, menu and panel on the screen; a kept place with
 # the title bar off every screen opens at the nearest place on it, and one
-# that is partly off the screen is moved onto it. A window sized down to
+# that is partly off the screen is moved onto it. The panel takes a second
+# row there, in which Sternzeit can be chosen. A window sized down to
 # 1 x 1 stays at its least size, 369 wide with a paint box of 240 above the
 # panel, is kept so and opens so; a size below it kept by hand opens at the
 # least size without a word.
@@ -182,21 +183,36 @@ sleep 1  # past the keeper's delay
   fail "the place the window opened at was kept: $(cat "$work/design/config/Quivendel/Quivendel.conf")"
 echo "ok: the design's window fills the $screen_width x $screen_height screen from the top left," \
   "title bar $top pixels, window $width x $height; nothing kept for it"
+# The panel in two rows there, geogr.Länge and the radio buttons in the
+# second (panel_layout_test's rows for the width): Sternzeit, at 344..433
+# in it, is on the screen, and a click chooses it.
+((width == 638)) || fail "the window is $width wide, the click below expects 638"
+panel_y=$((y + height - 2 * panel_height))
+[ "$(pixel design $((x + 4)) $((panel_y - 1)))" = "255,255,255" ] ||
+  fail "no paint box right above the panel's two rows"
+[ "$(pixel design $((x + 4)) $((panel_y + 4)))" = "$panel_grey" ] ||
+  fail "no panel in two rows at the bottom of the window"
+xdotool mousemove $((x + 344 + 10)) $((panel_y + panel_height + 12 + 8)) click 1
+kept_mode() { grep -qx 'Anzeige=sternzeit' "$work/design/config/Quivendel/Quivendel.conf"; }
+wait_for "Sternzeit to be chosen and kept" kept_mode
+screenshot sternzeit-on-a-small-screen
+echo "ok: on the small screen the radio buttons stand in the panel's second row; a click" \
+  "on Sternzeit chose it"
 stop_clock
 
-start_clock off-every-screen '[Fenster]\nX=-3000\nY=-3000\nBreite=420\nHoehe=340\n'
+start_clock off-every-screen '[Fenster]\nX=-3000\nY=-3000\nBreite=420\nHoehe=400\n'
 expect_on_screen off-every-screen
 ((frame_left == 0 && frame_top == 0)) ||
   fail "a kept place off every screen did not open at the nearest place: $frame_left,$frame_top"
-((width == 420 && height == 340)) || fail "the kept size changed to $width x $height"
+((width == 420 && height == 400)) || fail "the kept size changed to $width x $height"
 echo "ok: a kept place off every screen opens at the nearest place on it ($frame_left,$frame_top)"
 stop_clock
 
-start_clock partly-off '[Fenster]\nX=500\nY=-5\nBreite=420\nHoehe=340\n'
+start_clock partly-off '[Fenster]\nX=500\nY=-5\nBreite=420\nHoehe=400\n'
 expect_on_screen partly-off
 ((frame_right == screen_width && frame_top == 0)) ||
   fail "a kept place partly off the screen was not moved onto it: $frame_left,$frame_top"
-((width == 420 && height == 340)) || fail "the kept size changed to $width x $height"
+((width == 420 && height == 400)) || fail "the kept size changed to $width x $height"
 echo "ok: a kept place partly off the screen is moved onto it ($frame_left,$frame_top)"
 stop_clock
 
