@@ -89,6 +89,12 @@ PanelLayout LayOutPanel(int width, bool secondDialShown) {
   return layout;
 }
 
+Box CaptionBox(const Box& box, int textWidth) {
+  Box grown = box;
+  grown.Width = std::max(box.Width, textWidth);
+  return grown;
+}
+
 int LeastClientHeight(bool secondDialShown) {
   return kLeastPaintBoxHeight + LayOutPanel(kLeastClientWidth, secondDialShown).Height;
 }

@@ -50,6 +50,11 @@ struct PanelLayout {
 // The panel in a client area `width` logical pixels wide.
 PanelLayout LayOutPanel(int width, bool secondDialShown);
 
+// A caption's box grown to the width of its text where this machine's font
+// draws it wider than the design's box, rather than cut off; in the same
+// pixels as the box.
+Box CaptionBox(const Box& box, int textWidth);
+
 // The least client area's height: the least paint box above the panel as
 // the least width lays it out.
 int LeastClientHeight(bool secondDialShown);

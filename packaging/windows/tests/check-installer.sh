@@ -88,8 +88,8 @@ found=$(installed_files)
 wanted=$( (cat "$expected"; echo Uninstall.exe) | sort)
 [ "$found" = "$wanted" ] || fail "installed: ${found//$'\n'/ }; listed: ${wanted//$'\n'/ }"
 cmp "$program" "$target/$(basename "$program")"
-python3 "$here/check_resources.py" "$version" --programs "$target/quivendel.exe" \
-  "$target/quivendel-render.exe" --installers "$target/Uninstall.exe" ||
+python3 "$here/check_resources.py" "$version" --windowed "$target/quivendel.exe" \
+  --programs "$target/quivendel-render.exe" --installers "$target/Uninstall.exe" ||
   fail "the installed programs' resources"
 for file in README.txt COPYING.txt; do
   python3 "$here/check_line_ends.py" "$target/$file" || fail "$file"

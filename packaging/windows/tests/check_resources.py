@@ -3,11 +3,13 @@
 the build's version (fixed and as text) in German, names the product,
 its publisher, licence and what it is, and carries the clock's icon, the
 same as the first program's; a program also has its own name there and a
-manifest of the same version (an installer's manifest is NSIS's own).
+manifest of the same version (an installer's manifest is NSIS's own), and
+a program with a window one that asks to be drawn at every monitor's dots
+per inch (per-monitor version 2, and per-monitor for Windows before it).
 
 Read back with wrestool (icoutils), independent of how they were made.
 
-Usage: check_resources.py VERSION --programs EXE... [--installers EXE...]
+Usage: check_resources.py VERSION [--programs EXE...] [--windowed EXE...] [--installers EXE...]
 """
 import argparse
 import os
@@ -19,6 +21,9 @@ import xml.etree.ElementTree as ElementTree
 HERE = os.path.dirname(os.path.abspath(__file__))
 ICON_SIDES = [16, 24, 32, 48, 64, 128, 256]
 MANIFEST = "{urn:schemas-microsoft-com:asm.v1}"
+SETTINGS = "{urn:schemas-microsoft-com:asm.v3}"
+DPI_AWARE = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}dpiAware"
+DPI_AWARENESS = "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}dpiAwareness"
 
 failures = []
 
@@ -87,31 +92,50 @@ def check_version(exe, version, scratch):
     return text
 
 
-def check_program(exe, version, text, scratch):
+def check_program(exe, version, text, windowed):
     if text.get("OriginalFilename") != os.path.basename(exe):
         fail(exe, "OriginalFilename is %r" % text.get("OriginalFilename"))
     manifest = resource(exe, 24)
     if manifest is None:
         return fail(exe, "no manifest")
-    identity = ElementTree.fromstring(manifest).find(MANIFEST + "assemblyIdentity")
+    root = ElementTree.fromstring(manifest)
+    identity = root.find(MANIFEST + "assemblyIdentity")
     if identity is None or identity.get("version") != version + ".0":
         found = None if identity is None else identity.get("version")
         fail(exe, "the manifest's version is %s" % found)
+    if windowed:
+        check_dpi_awareness(exe, root)
+
+
+def check_dpi_awareness(exe, root):
+    """Windows 10 (1703) takes the first it knows of dpiAwareness's list,
+    earlier ones dpiAware; both must name per-monitor awareness."""
+    settings = root.find("%sapplication/%swindowsSettings" % (SETTINGS, SETTINGS))
+    aware = None if settings is None else settings.find(DPI_AWARE)
+    awareness = None if settings is None else settings.find(DPI_AWARENESS)
+    listed = [] if awareness is None else [part.strip().lower()
+                                           for part in awareness.text.split(",")]
+    if not listed or listed[0] != "permonitorv2":
+        fail(exe, "dpiAwareness is %r, not PerMonitorV2 first" % listed)
+    if aware is None or aware.text.strip().lower() != "true/pm":
+        fail(exe, "dpiAware is %r, not true/pm" % (None if aware is None else aware.text))
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("version")
-    parser.add_argument("--programs", nargs="+", required=True)
+    parser.add_argument("--programs", nargs="*", default=[])
+    parser.add_argument("--windowed", nargs="*", default=[])
     parser.add_argument("--installers", nargs="*", default=[])
     arguments = parser.parse_args()
-    version, programs = arguments.version, arguments.programs + arguments.installers
+    version = arguments.version
+    programs = arguments.programs + arguments.windowed + arguments.installers
     with tempfile.TemporaryDirectory() as scratch:
         first_icon = None
         for exe in programs:
             text = check_version(exe, version, scratch)
-            if text and exe in arguments.programs:
-                check_program(exe, version, text, scratch)
+            if text and exe not in arguments.installers:
+                check_program(exe, version, text, exe in arguments.windowed)
             icon = extracted_icon(exe, scratch)
             if icon is None:
                 fail(exe, "no icon")

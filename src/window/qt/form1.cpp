@@ -63,12 +63,8 @@ Component* Named(Component* component, const char* name) {
   return component;
 }
 
-// A label grows to its caption when the panel's font is wider than the
-// one the box was designed for.
 void PlaceLabel(QLabel& label, const Box& box) {
-  QRect grown = RectOf(box);
-  grown.setWidth(std::max(grown.width(), label.sizeHint().width()));
-  label.setGeometry(grown);
+  label.setGeometry(RectOf(CaptionBox(box, label.sizeHint().width())));
 }
 
 QLabel* MakeLabel(const QString& caption, const char* name, QWidget* panel) {

@@ -1,5 +1,7 @@
 #include "window/win32/controls.h"
 
+#include <algorithm>
+
 #include "form/keyboard_focus.h"
 
 namespace quivendel {
@@ -13,12 +15,33 @@ HWND MakeChild(HWND parent, DWORD exStyle, const wchar_t* kind, const std::wstri
 }
 
 void SetFont(HWND control, HFONT font) {
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
-void PlaceInPanel(HWND control, const Box& box, int panelTop) {
-  SetWindowPos(control, nullptr, box.X, panelTop + box.Y, box.Width, box.Height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+int TextWidthOf(HWND control) {
+  const int length = GetWindowTextLengthW(control);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int got = GetWindowTextW(control, text.data(), length + 1);
+  const HDC dc = GetDC(control);
+  if (dc == nullptr) return 0;
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+  const HGDIOBJ before = font != nullptr ? SelectObject(dc, font) : nullptr;
+  SIZE size{};
+  const bool measured = GetTextExtentPoint32W(dc, text.c_str(), std::max(got, 0), &size) != 0;
+  if (before != nullptr) SelectObject(dc, before);
+  ReleaseDC(control, dc);
+  return measured ? static_cast<int>(size.cx) : 0;
+}
+
+HDWP PlaceAt(HDWP moves, HWND control, const Box& box, int top) {
+  constexpr UINT kFlags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS;
+  if (moves != nullptr) {
+    moves =
+        DeferWindowPos(moves, control, nullptr, box.X, top + box.Y, box.Width, box.Height, kFlags);
+    if (moves != nullptr) return moves;
+  }
+  SetWindowPos(control, nullptr, box.X, top + box.Y, box.Width, box.Height, kFlags);
+  return nullptr;
 }
 
 Box ClientAreaOf(HWND window) {

@@ -14,10 +14,18 @@ namespace quivendel {
 HWND MakeChild(HWND parent, DWORD exStyle, const wchar_t* kind, const std::wstring& text,
                DWORD style, const Box& box, UINT id);
 
+// The control in the font, drawn again in it.
 void SetFont(HWND control, HFONT font);
 
-// At its design box inside the panel, whose top is given.
-void PlaceInPanel(HWND control, const Box& box, int panelTop);
+// The width of the control's text in its font, in device pixels; 0 when
+// it cannot be measured.
+int TextWidthOf(HWND control);
+
+// At its box, in device pixels, moved down by `top` (the panel's top for a
+// control of the panel): with the other controls of the layout moved at
+// once (a BeginDeferWindowPos handle, which it returns to go on with), or
+// at once on its own where that handle is null or fails.
+HDWP PlaceAt(HDWP moves, HWND control, const Box& box, int top);
 
 // The window's client area from its top-left corner.
 Box ClientAreaOf(HWND window);

@@ -1,6 +1,7 @@
 #include "window/win32/main_window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -8,7 +9,9 @@
 #include <vector>
 
 #include "form/about_text.h"
+#include "form/design_scale.h"
 #include "form/keyboard_focus.h"
+#include "form/panel_layout.h"
 #include "form/placement.h"
 #include "picture/gdi/wide_text.h"
 #include "window/win32/controls.h"
@@ -124,7 +127,10 @@ MainWindow::~MainWindow() {
 bool MainWindow::Create(int show) {
   controls_.PanelBrush = CreateSolidBrush(ColorRefOf(kPanelColor));
   if (!RegisterClasses()) return false;
-  const SIZE frame = FrameSizeOf(kPaintBoxWidth, kPaintBoxHeight + kPanelHeight);
+  // At the system's dots per inch until the window knows its monitor's.
+  dotsPerInch_ = DotsPerInchOf(nullptr);
+  const SIZE frame =
+      FrameSizeOf(Device(kPaintBoxWidth), Device(kPaintBoxHeight + kPanelHeight), dotsPerInch_);
   const HWND window = CreateWindowExW(0, kFormClass, ShownWideOf(kCaption).c_str(), kFormStyle,
                                       CW_USEDEFAULT, CW_USEDEFAULT, frame.cx, frame.cy, nullptr,
                                       nullptr, GetModuleHandleW(nullptr), this);
@@ -177,6 +183,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM w, LPARAM l) {
   const HWND window = controls_.Form;
   switch (message) {
     case WM_CREATE:
+      dotsPerInch_ = DotsPerInchOf(window);
       CreateComponents(window);
       Carry(form_.Create());
       return 0;
@@ -194,11 +201,15 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM w, LPARAM l) {
       LayOut();
       break;
     case WM_GETMINMAXINFO: {
-      // Never smaller than the least client area below the menu bar.
-      const SIZE least = FrameSizeOf(kLeastClientWidth, kLeastClientHeight);
+      const SIZE least = LeastFrame();
       reinterpret_cast<MINMAXINFO*>(l)->ptMinTrackSize = {least.cx, least.cy};
       return 0;
     }
+    case WM_GETDPISCALEDSIZE:
+      return ScaledFrame(static_cast<int>(w), *reinterpret_cast<SIZE*>(l)) ? TRUE : FALSE;
+    case WM_DPICHANGED:
+      OnDpiChanged(HIWORD(w), *reinterpret_cast<const RECT*>(l));
+      return 0;
     case WM_WINDOWPOSCHANGED:
       return OnPositionChanged(w, l);
     case WM_DISPLAYCHANGE:
@@ -239,6 +250,75 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM w, LPARAM l) {
   return DefWindowProcW(window, message, w, l);
 }
 
+// On a monitor of other dots per inch: the panel's font made anew for
+// them, the frame where Windows suggests, grown or shrunk where its client
+// area is not then of the logical size it had (the frame's own edges may
+// differ from what Windows foresaw), the controls placed for them, and the
+// picture drawn at the monitor's ratio.
+void MainWindow::OnDpiChanged(int dotsPerInch, const RECT& suggested) {
+  const SIZE wanted = ClientAt(dotsPerInch);
+  dotsPerInch_ = dotsPerInch;
+  if (const HFONT font = MakePanelFont()) {
+    for (HWND button : controls_.ModeButtons) SetFont(button, font);
+    fields_.SetFont(font);
+    if (controls_.PanelFont != nullptr) DeleteObject(controls_.PanelFont);
+    controls_.PanelFont = font;
+  }
+  SIZE frame{suggested.right - suggested.left, suggested.bottom - suggested.top};
+  SetWindowPos(controls_.Form, nullptr, suggested.left, suggested.top, frame.cx, frame.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT client{};
+  GetClientRect(controls_.Form, &client);
+  if (client.right != wanted.cx || client.bottom != wanted.cy) {
+    frame.cx += wanted.cx - client.right;
+    frame.cy += wanted.cy - client.bottom;
+    SetWindowPos(controls_.Form, nullptr, 0, 0, frame.cx, frame.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  LayOut();
+  Carry(form_.WindowChanged());
+}
+
+// The frame for the dots per inch of the monitor the window goes to, round
+// a client area of the logical size it has now.
+bool MainWindow::ScaledFrame(int dotsPerInch, SIZE& frame) const {
+  if (dotsPerInch <= 0) return false;
+  const SIZE client = ClientAt(dotsPerInch);
+  frame = FrameSizeOf(client.cx, client.cy, dotsPerInch);
+  return true;
+}
+
+// The client area, in device pixels at the dots per inch, of the logical
+// size it has now.
+SIZE MainWindow::ClientAt(int dotsPerInch) const {
+  RECT client{};
+  GetClientRect(controls_.Form, &client);
+  const double scale = RatioOfDotsPerInch(dotsPerInch) / Ratio();
+  return {static_cast<LONG>(std::lround(client.right * scale)),
+          static_cast<LONG>(std::lround(client.bottom * scale))};
+}
+
+// The frame of the least client area for the settings, below the menu bar.
+SIZE MainWindow::LeastFrame() const {
+  return FrameSizeOf(Device(kLeastClientWidth),
+                     Device(LeastClientHeight(form_.Settings().SecondDialShown)), dotsPerInch_);
+}
+
+double MainWindow::Ratio() const {
+  return RatioOfDotsPerInch(dotsPerInch_);
+}
+
+int MainWindow::Device(int logical) const {
+  return ToDevicePixels(logical, Ratio());
+}
+
+// The panel's font at the window's dots per inch.
+HFONT MainWindow::MakePanelFont() const {
+  return CreateFontW(-Device(kPanelFontPixels), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH, ShownWideOf(kPanelFontName).c_str());
+}
+
 // Moved or resized, perhaps onto another monitor.
 LRESULT MainWindow::OnPositionChanged(WPARAM w, LPARAM l) {
   // Sends WM_SIZE and WM_MOVE.
@@ -270,10 +350,7 @@ LRESULT CALLBACK MainWindow::PaintBoxProcedure(HWND window, UINT message, WPARAM
 // first, which is also the tab order, then the fields with their captions
 // and spin controls; the menu; Strg+C and Strg+Q.
 void MainWindow::CreateComponents(HWND window) {
-  controls_.PanelFont =
-      CreateFontW(-kPanelFontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                  ShownWideOf(kPanelFontName).c_str());
+  controls_.PanelFont = MakePanelFont();
   controls_.PaintBox1 =
       MakeChild(window, 0, kPaintBoxClass, L"", 0, {0, 0, kPaintBoxWidth, kPaintBoxHeight}, 0);
   CreateModeButtons(window);
@@ -319,21 +396,29 @@ void MainWindow::CreateMenu(HWND window) {
   SetMenu(window, controls_.MainMenu1);
 }
 
-// The paint box fills the client area above the panel; the panel's
-// controls keep their places in it.
+// The panel along the bottom in the rows the form lays it out in for the
+// client area's logical width, its controls at their places in device
+// pixels at the window's ratio; the paint box fills the client area above
+// it.
 void MainWindow::LayOut() {
   if (controls_.PaintBox1 == nullptr) return;
-  RECT client{};
-  GetClientRect(controls_.Form, &client);
-  const int panelTop = std::max(0, static_cast<int>(client.bottom) - kPanelHeight);
-  MoveWindow(controls_.PaintBox1, 0, 0, client.right, panelTop, TRUE);
+  const double ratio = Ratio();
   const Box shown = ClientAreaOf(controls_.Form);
-  for (const RadioButtonDesign& design : kRadioButtonDesigns) {
-    const HWND button = controls_.ModeButtons[ModeIndex(design.Mode)];
-    PlaceInPanel(button, design.Box, panelTop);
-    ShowWithinReach(button, shown);
+  const PanelLayout layout =
+      LayOutPanel(WholeLogicalPixels(shown.Width, ratio), form_.Settings().SecondDialShown);
+  const int panelTop = std::max(0, shown.Height - ToDevicePixels(layout.Height, ratio));
+  // All moved at once, so that none is drawn where another has still to go.
+  HDWP moves = BeginDeferWindowPos(
+      static_cast<int>(2 + kRadioButtonDesigns.size() + 3 * kNumberFields.size()));
+  moves = PlaceAt(moves, controls_.PaintBox1, {0, 0, shown.Width, panelTop}, 0);
+  for (std::size_t i = 0; i < kRadioButtonDesigns.size(); ++i) {
+    const HWND button = controls_.ModeButtons[ModeIndex(kRadioButtonDesigns[i].Mode)];
+    moves = PlaceAt(moves, button, ToDevicePixels(layout.RadioButtons[i], ratio), panelTop);
   }
-  fields_.LayOut(panelTop, shown);
+  moves = fields_.LayOut(moves, layout, ratio, panelTop);
+  if (moves != nullptr) EndDeferWindowPos(moves);
+  for (HWND button : controls_.ModeButtons) ShowWithinReach(button, shown);
+  fields_.ShowWithinReach(shown);
   KeepFocusWithinReach();
 }
 
@@ -367,11 +452,12 @@ void MainWindow::PlaceOnScreen() {
   Opening opening;
   opening.Width = frame.right - frame.left;
   opening.Height = frame.bottom - frame.top;
-  const SIZE least = FrameSizeOf(kLeastClientWidth, kLeastClientHeight);
+  const SIZE least = LeastFrame();
   opening.LeastWidth = least.cx;
   opening.LeastHeight = least.cy;
   if (keptPlace_) {
-    const SIZE kept = FrameSizeOf(keptPlace_->Width, keptPlace_->Height);
+    const SIZE kept =
+        FrameSizeOf(Device(keptPlace_->Width), Device(keptPlace_->Height), dotsPerInch_);
     opening.Width = kept.cx;
     opening.Height = kept.cy;
     opening.Kept = FrameCorner{keptPlace_->X, keptPlace_->Y};
@@ -490,6 +576,8 @@ void MainWindow::Carry(const FormActions& actions) {
   }
   if (actions.Controls) ShowInControls(*actions.Controls);
   if (actions.PaintBoxWidth) SetPaintBoxWidth(*actions.PaintBoxWidth);
+  // "zweite Uhr" may change the panel's rows.
+  if (actions.Controls) LayOut();
   for (const FieldCorrection& correction : actions.Corrections) fields_.Correct(correction);
   if (actions.Readings) SetWindowTextW(controls_.PaintBox1, ShownWideOf(*actions.Readings).c_str());
   ShowRedraw(actions);
@@ -550,14 +638,16 @@ void MainWindow::ShowRedraw(const FormActions& actions) const {
   DeleteObject(region);
 }
 
-// The window becomes as wide as the paint box; its height stays.
+// The window becomes as wide as the paint box of that logical width; its
+// height stays, unless the settings' least is higher.
 void MainWindow::SetPaintBoxWidth(int width) {
   RECT frame{};
   GetWindowRect(controls_.Form, &frame);
   RECT client{};
   GetClientRect(controls_.Form, &client);
-  const SIZE wanted = FrameSizeOf(width, client.bottom);
-  SetWindowPos(controls_.Form, nullptr, 0, 0, wanted.cx, frame.bottom - frame.top,
+  const SIZE wanted = FrameSizeOf(Device(width), client.bottom, dotsPerInch_);
+  const int height = std::max<int>(frame.bottom - frame.top, LeastFrame().cy);
+  SetWindowPos(controls_.Form, nullptr, 0, 0, wanted.cx, height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -649,15 +739,17 @@ void MainWindow::KeepNow() {
   keeper_.KeepNow(form_.Settings(), ShownPlace());
 }
 
-// The frame's corner with the size of its client area, as it stands when
-// not minimised or maximised; none then.
+// The frame's corner on the desktop with the logical size of its client
+// area, as it stands when not minimised or maximised; none then. In
+// logical pixels the size is the same on a monitor of any density.
 std::optional<WindowPlace> MainWindow::ShownPlace() const {
   if (IsIconic(controls_.Form) || IsZoomed(controls_.Form)) return std::nullopt;
   RECT frame{};
   GetWindowRect(controls_.Form, &frame);
   RECT client{};
   GetClientRect(controls_.Form, &client);
-  return WindowPlace{frame.left, frame.top, client.right, client.bottom};
+  return WindowPlace{frame.left, frame.top, WholeLogicalPixels(client.right, Ratio()),
+                     WholeLogicalPixels(client.bottom, Ratio())};
 }
 
 void MainWindow::Say(const std::string& line) const {

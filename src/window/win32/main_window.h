@@ -26,6 +26,7 @@
 #include <string>
 
 #include "form/clock_form.h"
+#include "form/design_scale.h"
 #include "form/form_layout.h"
 #include "form/kept_start.h"
 #include "form/kept_store.h"
@@ -85,6 +86,16 @@ class MainWindow final : private FormPlatform {
   void OnClose();
   void PaintBox1Paint();
 
+  void OnDpiChanged(int dotsPerInch, const RECT& suggested);
+  bool ScaledFrame(int dotsPerInch, SIZE& frame) const;
+  SIZE ClientAt(int dotsPerInch) const;
+  SIZE LeastFrame() const;
+  // Device pixels a logical pixel takes at the window's dots per inch, and
+  // a logical length in them.
+  double Ratio() const;
+  int Device(int logical) const;
+  HFONT MakePanelFont() const;
+
   void CreateComponents(HWND window);
   void CreateModeButtons(HWND window);
   void CreateMenu(HWND window);
@@ -121,6 +132,9 @@ class MainWindow final : private FormPlatform {
   GdiLayers layers_;
   Controls controls_;
   NumberFields fields_;
+  // The dots per inch of the window's monitor, which its controls and
+  // fonts are scaled to.
+  int dotsPerInch_ = kDesignDotsPerInch;
   // The control that had the focus when the window was last left.
   HWND leftFocus_ = nullptr;
   std::chrono::steady_clock::time_point start_;

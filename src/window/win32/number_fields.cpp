@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "form/design_scale.h"
 #include "form/form_layout.h"
 #include "picture/gdi/wide_text.h"
 #include "window/win32/controls.h"
@@ -16,14 +17,14 @@ constexpr UINT kLabelId = 131;
 constexpr UINT_PTR kPauseTimer = 10;
 
 // The edit control's part of the field's box; the spin control takes the rest.
-Box EditBox(const FieldDesign& design) {
-  Box edit = design.FieldBox;
+Box EditBox(const Box& field) {
+  Box edit = field;
   edit.Width -= kUpDownWidth;
   return edit;
 }
 
-Box ArrowsBox(const FieldDesign& design) {
-  const Box edit = EditBox(design);
+Box ArrowsBox(const Box& field) {
+  const Box edit = EditBox(field);
   return {edit.X + edit.Width, edit.Y, kUpDownWidth, edit.Height};
 }
 
@@ -45,27 +46,39 @@ void NumberFields::Create(HWND window, HFONT font) {
                             SS_LEFT | SS_NOPREFIX | WS_GROUP, design.LabelBox, kLabelId + index);
     field.Edit =
         MakeChild(window, WS_EX_CLIENTEDGE, L"EDIT", ShownWideOf(start.*kNumberFields[i].Text),
-                  ES_AUTOHSCROLL | WS_TABSTOP, EditBox(design), kFieldId + index);
+                  ES_AUTOHSCROLL | WS_TABSTOP, EditBox(design.FieldBox), kFieldId + index);
     field.Arrows = MakeChild(window, 0, UPDOWN_CLASSW, L"", UDS_ARROWKEYS | UDS_NOTHOUSANDS,
-                             ArrowsBox(design), kUpDownId + index);
+                             ArrowsBox(design.FieldBox), kUpDownId + index);
     // The arrows step the field's text, not a number of their own: theirs
     // stays in the middle of a range, so that both arrows always tell.
     SendMessageW(field.Arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(field.Edit), 0);
     SendMessageW(field.Arrows, UDM_SETRANGE32, 0, 2);
     SendMessageW(field.Arrows, UDM_SETPOS32, 0, 1);
   }
-  for (const Field& field : fields_) SetFont(field.Label, font);
-  for (const Field& field : fields_) SetFont(field.Edit, font);
+  SetFont(font);
 }
 
-void NumberFields::LayOut(int panelTop, const Box& clientArea) const {
+void NumberFields::SetFont(HFONT font) const {
+  for (const Field& field : fields_) quivendel::SetFont(field.Label, font);
+  for (const Field& field : fields_) quivendel::SetFont(field.Edit, font);
+}
+
+HDWP NumberFields::LayOut(HDWP moves, const PanelLayout& layout, double ratio, int panelTop) const {
   for (std::size_t i = 0; i < fields_.size(); ++i) {
-    const FieldDesign& design = kFieldDesigns[i];
-    PlaceInPanel(fields_[i].Label, design.LabelBox, panelTop);
-    PlaceInPanel(fields_[i].Edit, EditBox(design), panelTop);
-    PlaceInPanel(fields_[i].Arrows, ArrowsBox(design), panelTop);
-    ShowWithinReach(fields_[i].Edit, clientArea);
-    ShowWithinReach(fields_[i].Arrows, clientArea);
+    const FieldPlace& place = layout.Fields[i];
+    const Field& field = fields_[i];
+    const Box label = CaptionBox(ToDevicePixels(place.Label, ratio), TextWidthOf(field.Label));
+    moves = PlaceAt(moves, field.Label, label, panelTop);
+    moves = PlaceAt(moves, field.Edit, ToDevicePixels(EditBox(place.Field), ratio), panelTop);
+    moves = PlaceAt(moves, field.Arrows, ToDevicePixels(ArrowsBox(place.Field), ratio), panelTop);
+  }
+  return moves;
+}
+
+void NumberFields::ShowWithinReach(const Box& clientArea) const {
+  for (const Field& field : fields_) {
+    quivendel::ShowWithinReach(field.Edit, clientArea);
+    quivendel::ShowWithinReach(field.Arrows, clientArea);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "form/clock_form.h"
 #include "form/clock_settings.h"
 #include "form/field_typing.h"
+#include "form/panel_layout.h"
 #include "form/up_down.h"
 // Last: windows.h defines many macros.
 #include "window/win32/windows_api.h"
@@ -35,9 +36,14 @@ class NumberFields {
   // Makes the captions, fields and spin controls on the window in the tab
   // order, each field with its start text, in the font.
   void Create(HWND window, HFONT font);
-  // Each at its place in the panel whose top is given; a field the client
-  // area does not show is hidden with its arrows.
-  void LayOut(int panelTop, const Box& clientArea) const;
+  // The captions and fields in another font, drawn again.
+  void SetFont(HFONT font) const;
+  // Each at its place in the layout, in device pixels at the ratio below
+  // the panel's top, moved with the window's other controls (PlaceAt).
+  HDWP LayOut(HDWP moves, const PanelLayout& layout, double ratio, int panelTop) const;
+  // A field the client area does not show hidden with its arrows, the
+  // others shown.
+  void ShowWithinReach(const Box& clientArea) const;
 
   // The field's edit control, and the field an edit control is.
   HWND Edit(std::size_t field) const { return fields_.at(field).Edit; }

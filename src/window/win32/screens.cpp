@@ -12,11 +12,46 @@ BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
   return TRUE;
 }
 
+// What Windows 10 (1607) tells of a monitor's dots per inch, looked up so
+// that the clock still starts where Windows cannot tell it; null there.
+template <typename Function>
+Function* User32Function(const char* name) {
+  const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  if (user32 == nullptr) return nullptr;
+  return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(user32, name)));
+}
+
+using DpiForWindow = UINT WINAPI(HWND);
+using AdjustForDpi = BOOL WINAPI(LPRECT, DWORD, BOOL, DWORD, UINT);
+
+int SystemDotsPerInch() {
+  const HDC screen = GetDC(nullptr);
+  if (screen == nullptr) return kDesignDotsPerInch;
+  const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dotsPerInch > 0 ? dotsPerInch : kDesignDotsPerInch;
+}
+
 }  // namespace
 
-SIZE FrameSizeOf(int clientWidth, int clientHeight) {
+int DotsPerInchOf(HWND window) {
+  static DpiForWindow* const dpiForWindow = User32Function<DpiForWindow>("GetDpiForWindow");
+  if (window != nullptr && dpiForWindow != nullptr) {
+    if (const UINT dotsPerInch = dpiForWindow(window); dotsPerInch > 0) {
+      return static_cast<int>(dotsPerInch);
+    }
+  }
+  return SystemDotsPerInch();
+}
+
+SIZE FrameSizeOf(int clientWidth, int clientHeight, int dotsPerInch) {
+  static AdjustForDpi* const adjustForDpi =
+      User32Function<AdjustForDpi>("AdjustWindowRectExForDpi");
   RECT rect{0, 0, clientWidth, clientHeight};
-  AdjustWindowRectEx(&rect, kFormStyle, TRUE, 0);
+  if (adjustForDpi == nullptr ||
+      !adjustForDpi(&rect, kFormStyle, TRUE, 0, static_cast<UINT>(dotsPerInch))) {
+    AdjustWindowRectEx(&rect, kFormStyle, TRUE, 0);
+  }
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
@@ -49,8 +84,12 @@ double MonitorRefreshRate(HWND window) {
 ScreenSize ScreenMeasures() {
   const HDC screen = GetDC(nullptr);
   if (screen == nullptr) return {};
-  const ScreenSize size{{GetDeviceCaps(screen, HORZRES), double(GetDeviceCaps(screen, HORZSIZE))},
-                        {GetDeviceCaps(screen, VERTRES), double(GetDeviceCaps(screen, VERTSIZE))}};
+  const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+  const double ratio = RatioOfDotsPerInch(dotsPerInch > 0 ? dotsPerInch : kDesignDotsPerInch);
+  const ScreenSize size{{WholeLogicalPixels(GetDeviceCaps(screen, HORZRES), ratio),
+                         double(GetDeviceCaps(screen, HORZSIZE))},
+                        {WholeLogicalPixels(GetDeviceCaps(screen, VERTRES), ratio),
+                         double(GetDeviceCaps(screen, VERTSIZE))}};
   ReleaseDC(nullptr, screen);
   return size;
 }

@@ -1,11 +1,13 @@
 // The desktop as Windows tells it to the window: the monitors' work areas,
-// the refresh rate of the window's monitor, the screen's size, and the
-// window's frame around a client area. Windows only.
+// the refresh rate and the dots per inch of the window's monitor, the
+// screen's size, and the window's frame around a client area. Windows
+// only.
 #pragma once
 
 #include <vector>
 
 #include "form/copy_frame.h"
+#include "form/design_scale.h"
 #include "form/placement.h"
 // Last: windows.h defines many macros.
 #include "window/win32/windows_api.h"
@@ -16,8 +18,15 @@ namespace quivendel {
 // controls not painted over.
 inline constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
-// The window's frame, with its menu bar, around a client area of that size.
-SIZE FrameSizeOf(int clientWidth, int clientHeight);
+// The dots per inch the window is drawn at: its monitor's, as Windows
+// tells a window that draws itself at every monitor's (the manifest says
+// so); the system's for no window, and on a Windows too old to tell a
+// window's.
+int DotsPerInchOf(HWND window);
+
+// The window's frame, with its menu bar, around a client area of that size
+// in device pixels, at the dots per inch.
+SIZE FrameSizeOf(int clientWidth, int clientHeight, int dotsPerInch);
 
 Box BoxOf(const RECT& rect);
 
@@ -29,8 +38,9 @@ Box PrimaryWorkArea();
 // only "the hardware's default".
 double MonitorRefreshRate(HWND window);
 
-// The screen's pixels and millimetres, as the GDI tells them; nothing
-// known without a screen.
+// The screen's logical pixels (at the design's 96 to the inch, as the
+// copy counts the paint box's) and millimetres, as the GDI tells them;
+// nothing known without a screen.
 ScreenSize ScreenMeasures();
 
 }  // namespace quivendel

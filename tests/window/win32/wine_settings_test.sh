@@ -13,7 +13,9 @@ set -euo pipefail
 
 wine_run=$1 program=$2 artifacts=$3
 readonly timeout_s=60
-readonly panel_height=41 least_width=369 least_height=281
+# The least client area holds a paint box of 240 above the panel, which
+# has three rows at the least width with two dials.
+readonly panel_height=41 least_width=369 least_height=$((240 + 3 * 41))
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
 # shellcheck source=scripts/lib.sh
@@ -130,18 +132,23 @@ pixel() {
 }
 
 # The window of the least size, usable: 369 wide, the paint box white and
-# 240 high above the panel's grey, the two fields in the panel.
+# 240 high above the panel's grey, the two fields in the panel's first
+# row, Sternzeit in its third.
 expect_least() {
   geometry
   screenshot "$1"
   ((WIDTH == least_width)) || fail "$1: the window is $WIDTH wide, not $least_width"
-  local menu=$((HEIGHT - least_height))
+  local menu=$((HEIGHT - least_height)) panel_top=$((Y + HEIGHT - 3 * panel_height))
   ((menu >= 15 && menu <= 40)) || fail "$1: the window is $HEIGHT high, a menu bar of $menu"
   [ "$(pixel "$1" $((X + 4)) $((Y + menu + 2)))" = 255,255,255 ] || fail "$1: no paint box at its top"
-  [ "$(pixel "$1" $((X + 4)) $((panel_y - 1)))" = 255,255,255 ] || fail "$1: no paint box at its foot"
-  [ "$(pixel "$1" $((X + 4)) $((panel_y + 2)))" = 240,240,240 ] || fail "$1: no panel"
-  [ "$(pixel "$1" $((X + 337 + 8)) $((panel_y + 20)))" != 240,240,240 ] ||
+  [ "$(pixel "$1" $((X + 4)) $((panel_top - 1)))" = 255,255,255 ] || fail "$1: no paint box at its foot"
+  [ "$(pixel "$1" $((X + 4)) $((panel_top + 2)))" = 240,240,240 ] || fail "$1: no panel"
+  [ "$(pixel "$1" $((X + 337 + 8)) $((panel_top + 20)))" != 240,240,240 ] ||
     fail "$1: no spin arrows of Stunden/Tag"
+  local sternzeit
+  sternzeit=$(convert "$artifacts/$1.png" -crop "89x17+$((X + 176))+$((panel_top + 2 * panel_height + 12))" \
+    -depth 8 txt:- | grep -vc '#F0F0F0' || true)
+  ((sternzeit > 20)) || fail "$1: no Sternzeit in the panel's third row"
 }
 
 # --- values that do not pass ---------------------------------------------
