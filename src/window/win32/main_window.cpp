@@ -542,10 +542,13 @@ void MainWindow::PaintBox1Paint() {
   Carry(painted.Then);
 }
 
+// The paint box in the fewest logical pixels whose picture, at the window's
+// ratio, covers every device pixel of it.
 PaintBoxView MainWindow::PaintBox() const {
   RECT box{};
   if (controls_.PaintBox1 != nullptr) GetClientRect(controls_.PaintBox1, &box);
-  return {box.right, box.bottom, 1};
+  const double ratio = Ratio();
+  return {CoveringLogicalPixels(box.right, ratio), CoveringLogicalPixels(box.bottom, ratio), ratio};
 }
 
 bool MainWindow::OnScreen() const {

@@ -31,8 +31,8 @@
 #include "form/kept_start.h"
 #include "form/kept_store.h"
 #include "form/settings_keeper.h"
-#include "picture/gdi/gdi_text_metrics.h"
 #include "picture/gdi/gdi_layers.h"
+#include "picture/gdi/gdi_text_metrics.h"
 #include "window/win32/number_fields.h"
 // Last: windows.h defines many macros.
 #include "window/win32/windows_api.h"

@@ -177,8 +177,8 @@ for dots in 96 144 192; do
   ((client_width == $(scaled 940 "$ratio") && client_height == $(scaled 536 "$ratio"))) ||
     fail "at $dots dpi the client area is $client_width x $client_height"
   expect_whole_controls "window-$dots-dpi"
-  picture_size 1  # until the picture is drawn at the window's ratio
-  expect_hands "hands-$dots-dpi" "$picture_width" "$picture_height" 1
+  picture_size "$ratio"
+  expect_hands "hands-$dots-dpi" "$picture_width" "$picture_height" "$ratio"
   echo "ok: at $dots dpi the window is $client_width x $client_height, every control whole in it," \
     "the picture's hands where the readout puts them"
 
@@ -198,8 +198,8 @@ for dots in 96 144 192; do
     windows reg query 'HKCU\Software\Quivendel\Uhr' /v Anzeige 2>/dev/null | grep -q sternzeit
   }
   wait_for "Sternzeit kept" kept_sternzeit
-  picture_size 1
-  expect_hands "sternzeit-$dots-dpi" "$picture_width" "$picture_height" 1 --mode sternzeit
+  picture_size "$ratio"
+  expect_hands "sternzeit-$dots-dpi" "$picture_width" "$picture_height" "$ratio" --mode sternzeit
   echo "ok: at $dots dpi, $client_width wide, Sternzeit stands below the fields and a click chose it"
   end_clock
 done
