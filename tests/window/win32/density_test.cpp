@@ -5,7 +5,8 @@
 // and back. At every density the client area keeps its logical size, the
 // panel's font is 13 logical pixels high as MulDiv scales it, and every
 // control lies within the client area, its caption whole inside its box,
-// none on another; narrowed to the width of an 800 x 600 screen's window
+// none on another, and the picture drawn at the density's ratio (its
+// hub so many device pixels across); narrowed to the width of an 800 x 600 screen's window
 // the radio buttons go below the fields rather than beyond the edge; back
 // at the first density every control is where it was.
 //
@@ -15,11 +16,14 @@
 // to a density with one made there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "form/design_scale.h"
@@ -257,6 +261,76 @@ MainWindow* Density::window_ = nullptr;
 HWND Density::form_ = nullptr;
 int Density::systemDotsPerInch_ = kDesignDotsPerInch;
 
+HWND PaintBoxOf(HWND form) {
+  HWND found = nullptr;
+  EnumChildWindows(
+      form,
+      [](HWND child, LPARAM out) {
+        if (KindOf(child) != "QuivendelPaintBox1") return TRUE;
+        *reinterpret_cast<HWND*>(out) = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// The first dial's hub as the paint box shows it, painted now: across its
+// middle, in eight directions, the run of blue device pixels through it;
+// the shortest, where no hand lengthens it, is the hub's width with its
+// outline.
+int HubWidthShown(HWND form) {
+  const HWND box = PaintBoxOf(form);
+  if (box == nullptr) return 0;
+  RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  RECT client{};
+  GetClientRect(box, &client);
+  const HDC dc = GetDC(box);
+  const auto blue = [dc, &client](int x, int y) {
+    if (x < 0 || y < 0 || x >= client.right || y >= client.bottom) return false;
+    const COLORREF c = GetPixel(dc, x, y);
+    return GetRValue(c) < 160 && GetGValue(c) < 160 && GetBValue(c) > 200;
+  };
+  // The dial's middle: a quarter of the width, half the height.
+  const double cx = client.right / 4.0;
+  const double cy = client.bottom / 2.0;
+  int shortest = client.right;
+  for (int k = 0; k < 8; ++k) {
+    const double angle = k * 3.14159265358979 / 8;
+    int run = 0;
+    for (const int side : {1, -1}) {
+      for (int t = 0; t < client.right; ++t) {
+        const int x = static_cast<int>(std::floor(cx + side * t * std::cos(angle)));
+        const int y = static_cast<int>(std::floor(cy + side * t * std::sin(angle)));
+        if (!blue(x, y)) break;
+        ++run;
+      }
+    }
+    shortest = std::min(shortest, run);
+  }
+  ReleaseDC(box, dc);
+  return shortest;
+}
+
+// The hub's width shown at each density: a picture drawn at the density's
+// ratio has a hub that many times as wide as at 96 dots per inch, give or
+// take its outline, a logical pixel wide, which GDI's scaled pen draws
+// half outside the hub's box, and a device pixel of rounding each side. A
+// picture drawn at ratio 1 in the larger paint box would keep the hub of
+// 96 dots per inch.
+void ExpectPicturesAtTheirRatios(const std::vector<std::pair<int, int>>& hubWidths) {
+  int atDesign = 0;
+  for (const auto& [dotsPerInch, width] : hubWidths) {
+    if (dotsPerInch == kDesignDotsPerInch) atDesign = width;
+  }
+  ASSERT_GT(atDesign, 0) << "no hub shown at 96 dpi";
+  for (const auto& [dotsPerInch, width] : hubWidths) {
+    const double ratio = RatioOfDotsPerInch(dotsPerInch);
+    SCOPED_TRACE("the hub at " + std::to_string(dotsPerInch) + " dpi");
+    EXPECT_GE(width, atDesign * ratio - 1.5);
+    EXPECT_LE(width, (atDesign + 1) * ratio + 1.5);
+  }
+}
+
 // The design's client area: the paint box above a panel of one row.
 SIZE DesignClient(int dotsPerInch) {
   const double ratio = RatioOfDotsPerInch(dotsPerInch);
@@ -271,6 +345,7 @@ TEST_F(Density, MadeAtTheSystemsDensityAndMovedToOthersAndBack) {
   EXPECT_EQ(made.Client.cx, DesignClient(system).cx);
   EXPECT_EQ(made.Client.cy, DesignClient(system).cy);
   ExpectLaidOut(made, system);
+  std::vector<std::pair<int, int>> hubWidths{{system, HubWidthShown(form_)}};
   for (const int dotsPerInch : {96, 120, 144, 168, 192, 240}) {
     if (dotsPerInch == system) continue;
     SCOPED_TRACE(dotsPerInch);
@@ -280,9 +355,12 @@ TEST_F(Density, MadeAtTheSystemsDensityAndMovedToOthersAndBack) {
     EXPECT_EQ(moved.Client.cx, DesignClient(dotsPerInch).cx);
     EXPECT_EQ(moved.Client.cy, DesignClient(dotsPerInch).cy);
     ExpectLaidOut(moved, dotsPerInch);
+    hubWidths.emplace_back(dotsPerInch, HubWidthShown(form_));
     MoveToDensity(system);
     ExpectSameControls(LayoutOf(form_), made);
+    hubWidths.emplace_back(system, HubWidthShown(form_));
   }
+  ExpectPicturesAtTheirRatios(hubWidths);
 }
 
 // The width of the window on an 800 x 600 screen, 776 logical pixels: the
