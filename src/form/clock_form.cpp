@@ -1,7 +1,9 @@
 #include "form/clock_form.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "form/compact_view.h"
 #include "form/form_layout.h"
 #include "form/readings_text.h"
 #include "time/summer_time.h"
@@ -37,11 +39,12 @@ FormActions ClockForm::Tick() {
   tickAsked_ = false;
   FormActions actions;
   if (!platform_.OnScreen()) return actions;
-  const PictureKey key = CurrentKey();
+  const PictureFit fit = Fit();
+  const PictureKey key = KeyOf(fit);
   const RunningPicture::Tick tick =
       running_.OnTick(platform_.Monotonic(), platform_.RefreshRate(), key, *clock_);
   if (tick.Taken) NotePicture(key.Settings, *tick.Taken, actions);
-  NoteRedraw(tick.Redraw, actions);
+  NoteRedraw(tick.Redraw, fit, actions);
   AskTick(std::chrono::ceil<std::chrono::milliseconds>(tick.Wait), actions);
   return actions;
 }
@@ -61,10 +64,11 @@ FormActions ClockForm::WindowChanged() {
 
 Painted ClockForm::Paint(KeptLayers& layers) {
   Painted painted;
-  const PictureKey key = CurrentKey();
+  const PictureFit fit = Fit();
+  const PictureKey key = KeyOf(fit);
   const RunningPicture::Paint paint = running_.OnPaint(key, *clock_, layers);
   if (paint.Taken) NotePicture(key.Settings, *paint.Taken, painted.Then);
-  NoteRedraw(paint.Redraw, painted.Then);
+  NoteRedraw(paint.Redraw, fit, painted.Then);
   painted.BitmapReady = paint.Ready;
   return painted;
 }
@@ -73,8 +77,7 @@ FormActions ClockForm::PaintPicture(TCanvas& canvas) {
   const Instant instant = clock_->Now();
   const ClockSettings shown = Settings();
   TakenPicture taken{shown, {}, instant};
-  taken.Report =
-      PaintClockPicture(canvas, ReadPictureSettings(taken.Used), CurrentFrame(), instant);
+  taken.Report = PaintClockPicture(canvas, ReadPictureSettings(taken.Used), Fit().Frame, instant);
   FormActions actions;
   NotePicture(shown, taken, actions);
   return actions;
@@ -98,14 +101,16 @@ FormActions ClockForm::ModeChosen(SecondDialMode mode) {
 }
 
 // The picture's settings and the screen's millimetres per pixel when the
-// command is given; every flavour is recorded from them.
+// command is given; every flavour is recorded from them, at the size the
+// picture is shown at.
 CopyOrder ClockForm::Copy() {
   CopyOrder order;
-  const PaintBoxView view = platform_.PaintBox();
+  const PictureFit fit = Fit();
   order.At = clock_->Now();
-  order.Frame = CurrentFrame();
-  order.DevicePixelRatio = view.DevicePixelRatio;
-  order.Size = CopySizeOf(view.Width, view.Height, platform_.Screen());
+  order.Frame = fit.Frame;
+  order.DevicePixelRatio = fit.Ratio;
+  order.Size = CopySizeOf(DevicePixels(fit.Frame.Width, fit.Scale),
+                          DevicePixels(fit.Frame.Height, fit.Scale), platform_.Screen());
   const ClockSettings shown = Settings();
   order.Settings = shown;
   const PictureShows shows =
@@ -127,6 +132,10 @@ FormActions ClockForm::Choose(MenuCommand command) {
       return ToggleDirection();
     case MenuCommand::Zeitbezeichnungen:
       return ToggleLabels();
+    case MenuCommand::Kompaktansicht:
+      return ToggleCompactView();
+    case MenuCommand::ImmerImVordergrund:
+      return ToggleStaysOnTop();
     case MenuCommand::Ueber: {
       FormActions actions;
       actions.ShowAbout = true;
@@ -146,7 +155,7 @@ FormActions ClockForm::Close() {
 FormActions ClockForm::ToggleSecondDial() {
   fields_.SecondDialShown = !fields_.SecondDialShown;
   FormActions actions;
-  actions.PaintBoxWidth = fields_.SecondDialShown ? kTwoDialsWidth : kOneDialWidth;
+  actions.PaintBoxWidth = PaintBoxWidthForDials();
   actions.Controls = Settings();
   ShowChangeSoon(actions);
   return actions;
@@ -170,6 +179,75 @@ FormActions ClockForm::ToggleLabels() {
   return actions;
 }
 
+FormActions ClockForm::ToggleCompactView() {
+  FormActions actions;
+  NoteViewChange(!controls_.CompactView, actions);
+  actions.Controls = Settings();
+  ShowChangeSoon(actions);
+  return actions;
+}
+
+FormActions ClockForm::ToggleStaysOnTop() {
+  controls_.StaysOnTop = !controls_.StaysOnTop;
+  FormActions actions;
+  actions.StaysOnTop = controls_.StaysOnTop;
+  actions.Controls = Settings();
+  ShowChangeSoon(actions);
+  return actions;
+}
+
+FormActions ClockForm::PictureDoubleClicked() {
+  if (!controls_.CompactView) return {};
+  return ToggleCompactView();
+}
+
+bool ClockForm::OffersContextMenu() const {
+  return controls_.CompactView;
+}
+
+// The place of the view left is kept where the window stands as the user
+// left it; the view entered is drawn whole.
+void ClockForm::NoteViewChange(bool compact, FormActions& actions) {
+  if (const std::optional<WindowPlace> now = platform_.ShownPlace()) {
+    places_.Of(controls_.CompactView) = *now;
+  }
+  controls_.CompactView = compact;
+  ViewChange change{compact, places_.Of(compact)};
+  const bool second = fields_.SecondDialShown;
+  change.PaintBoxWidth = compact ? CompactWidth(second) : (second ? kTwoDialsWidth : kOneDialWidth);
+  change.PaintBoxHeight = compact ? kCompactHeight : kPaintBoxHeight;
+  actions.View = change;
+  actions.RedrawAll = true;
+}
+
+// The normal view's widths are the design's; the compact view keeps the
+// scale it shows the picture at.
+int ClockForm::PaintBoxWidthForDials() const {
+  const bool second = fields_.SecondDialShown;
+  if (!controls_.CompactView) return second ? kTwoDialsWidth : kOneDialWidth;
+  const PaintBoxView view = platform_.PaintBox();
+  const double scale = FitScale(view.Width, view.Height, DesignFrame(!second, kAngleOffset));
+  if (scale <= 0) return CompactWidth(second);
+  return std::max(DevicePixels(DesignFrame(second, kAngleOffset).Width, scale), kLeastCompactWidth);
+}
+
+void ClockForm::KeptPlaces(const ViewPlaces& places) {
+  places_ = places;
+}
+
+ViewPlaces ClockForm::Places() const {
+  ViewPlaces places = places_;
+  if (const std::optional<WindowPlace> now = platform_.ShownPlace()) {
+    places.Of(controls_.CompactView) = *now;
+  }
+  return places;
+}
+
+PictureFit ClockForm::Fit() const {
+  return FitPicture(platform_.PaintBox(), controls_.CompactView, fields_.SecondDialShown,
+                    fields_.AngleOffset);
+}
+
 ClockSettings ClockForm::Settings() const {
   ClockSettings settings = controls_;
   settings.SecondDialShown = fields_.SecondDialShown;
@@ -177,32 +255,27 @@ ClockSettings ClockForm::Settings() const {
   return settings;
 }
 
-// As if the user had set each: "zweite Uhr" sets the width when it changes.
+// As if the user had set each: "zweite Uhr" sets the width when it changes,
+// unless the view changes too, whose place then decides.
 FormActions ClockForm::ShowSettings(const ClockSettings& settings) {
   FormActions actions;
-  controls_ = settings;
-  if (settings.SecondDialShown != fields_.SecondDialShown) {
-    fields_.SecondDialShown = settings.SecondDialShown;
-    actions.PaintBoxWidth = fields_.SecondDialShown ? kTwoDialsWidth : kOneDialWidth;
-  }
+  const ClockSettings before = Settings();
+  fields_.SecondDialShown = settings.SecondDialShown;
   fields_.Direction = DirectionOf(settings);
+  if (settings.CompactView != before.CompactView) {
+    NoteViewChange(settings.CompactView, actions);
+  } else if (settings.SecondDialShown != before.SecondDialShown) {
+    actions.PaintBoxWidth = PaintBoxWidthForDials();
+  }
+  if (settings.StaysOnTop != before.StaysOnTop) actions.StaysOnTop = settings.StaysOnTop;
+  controls_ = settings;
   actions.Controls = Settings();
   ShowChangeSoon(actions);
   return actions;
 }
 
-// The paint box asked once: a refresh asks for the key of its picture.
-PictureKey ClockForm::CurrentKey() const {
-  const PaintBoxView view = platform_.PaintBox();
-  return {Settings(), FrameOf(view), view.DevicePixelRatio};
-}
-
-PictureFrame ClockForm::CurrentFrame() const {
-  return FrameOf(platform_.PaintBox());
-}
-
-PictureFrame ClockForm::FrameOf(const PaintBoxView& view) const {
-  return {view.Width, view.Height, fields_.AngleOffset};
+PictureKey ClockForm::KeyOf(const PictureFit& fit) const {
+  return {Settings(), fit.Frame, fit.Ratio};
 }
 
 // Any picture: the summer-time flag follows its instant, as its label
@@ -224,9 +297,14 @@ void ClockForm::NotePicture(const ClockSettings& shown, const TakenPicture& take
   }
 }
 
-void ClockForm::NoteRedraw(const Redraw& redraw, FormActions& actions) const {
+// The boxes of the picture's bitmap, as the paint box shows them.
+void ClockForm::NoteRedraw(const Redraw& redraw, const PictureFit& fit,
+                           FormActions& actions) const {
   actions.RedrawAll = actions.RedrawAll || redraw.All;
-  actions.Redraw.insert(actions.Redraw.end(), redraw.Boxes.begin(), redraw.Boxes.end());
+  for (const DeviceBox& box : redraw.Boxes) {
+    const DeviceBox shown = fit.ToPaintBox(box);
+    if (!shown.Empty()) actions.Redraw.push_back(shown);
+  }
 }
 
 // A change shows at the next refresh, whenever the picture would otherwise

@@ -26,11 +26,13 @@
 //                       record order's flavours, put them on the clipboard
 //   other menu items    Carry(form.Choose(the item's command));  (the form toggles)
 //   Strg+Q              Carry(form.Choose(MenuCommand::Ende));
+//   WM_LBUTTONDBLCLK    Carry(form.PictureDoubleClicked());   (on the paint box)
+//   WM_CONTEXTMENU      if (form.OffersContextMenu()) the ContextMenuItems
 //
 // where Carry does what the actions say: the timer first (a later message
-// may ask again), then the controls, the window's width, the fields'
-// corrections, the readings, the paint box's boxes, the keeper, closing,
-// and last the "Über Quivendel" box.
+// may ask again), then the view, staying on top, the controls, the
+// window's width, the fields' corrections, the readings, the paint box's
+// boxes, the keeper, closing, and last the "Über Quivendel" box.
 #pragma once
 
 #include <array>
@@ -46,7 +48,9 @@
 #include "form/clock_settings.h"
 #include "form/copy_frame.h"
 #include "form/form_layout.h"
+#include "form/picture_fit.h"
 #include "form/picture_key.h"
+#include "form/placement.h"
 #include "form/running_picture.h"
 #include "picture/canvas.h"
 #include "picture/clock_picture.h"
@@ -58,13 +62,6 @@
 #include "time/utc_clock.h"
 
 namespace quivendel {
-
-// The paint box as it is now.
-struct PaintBoxView {
-  int Width = 0;  // logical pixels
-  int Height = 0;
-  double DevicePixelRatio = 1;  // device pixels per logical pixel
-};
 
 // What the form asks of the platform; every answer is the state at the
 // moment of asking, and asking changes nothing.
@@ -81,6 +78,9 @@ class FormPlatform {
   virtual std::chrono::nanoseconds Monotonic() const = 0;
   // The size of the screen the window is on, in pixels and millimetres.
   virtual ScreenSize Screen() const = 0;
+  // Where the window stands as the user left it (placement.h); none while
+  // it stands otherwise: not yet shown, minimised or maximised.
+  virtual std::optional<WindowPlace> ShownPlace() const = 0;
 };
 
 // The state fields of the form's design.
@@ -102,12 +102,29 @@ struct FieldCorrection {
   friend bool operator==(const FieldCorrection&, const FieldCorrection&) = default;
 };
 
+// The window changes between its views (compact_view.h).
+struct ViewChange {
+  bool Compact = false;
+  // Where the window was last left in that view; none: with the paint box
+  // at the view's own size below, its frame's corner where it stands, or
+  // in the middle of the screen before it is first shown.
+  std::optional<WindowPlace> Place;
+  int PaintBoxWidth = 0;  // the design's, or CompactWidth × kCompactHeight
+  int PaintBoxHeight = 0;
+  friend bool operator==(const ViewChange&, const ViewChange&) = default;
+};
+
 // What the shell does when a call returns; empty members ask nothing.
 struct FormActions {
   // Start the timer (again) to tick once after this long, replacing a tick
   // already asked for: whole milliseconds, rounded up. None: leave the
   // timer as it is; after a tick that asks nothing it rests.
   std::optional<std::chrono::milliseconds> TickAfter;
+  // Show the compact view (only the picture) or the normal one (the menu
+  // bar and the panel too), and at that place.
+  std::optional<ViewChange> View;
+  // Keep the window above the others, or no longer.
+  std::optional<bool> StaysOnTop;
   // The controls show these settings: texts, mode, check marks. Set only
   // what differs, so that a cursor in a field stays where it is.
   std::optional<ClockSettings> Controls;
@@ -140,13 +157,16 @@ struct Painted {
 // readings as text for programs that paste text. The vector pictures draw
 // the white rectangle (-1, -1, W + 2, H + 2) and set the brush clear
 // before the picture, as the metafile's recording does; all state the same
-// physical size.
+// physical size. In the compact view the copy is the picture of the design
+// size, of the physical size it is shown at.
 struct CopyOrder {
   Instant At;
-  ClockSettings Settings;       // as the picture corrected them
-  PictureFrame Frame;           // the paint box's size and the angle offset
-  double DevicePixelRatio = 1;  // the bitmap's, as on the screen
-  PhysicalSize Size;            // what every flavour states
+  ClockSettings Settings;  // as the picture corrected them
+  PictureFrame Frame;      // the picture's size and the angle offset
+  // The bitmap's: as on the screen, but no more device pixels than a
+  // window's bitmap holds (bitmap_size.h).
+  double DevicePixelRatio = 1;
+  PhysicalSize Size;  // what every flavour states
   // The lines quivendel-render prints for the instant and settings
   // (ReadoutText), each ending in "\n".
   std::string Text;
@@ -188,21 +208,41 @@ class ClockForm {
   FormActions FieldChanged(std::size_t field, std::string_view text);  // as kNumberFields
   FormActions ModeChosen(SecondDialMode mode);
 
-  // The menu's commands: Choose carries out "Ende" (Close), the three
-  // items of "Einstellungen", which toggle their check marks, and "Über
-  // Quivendel …" (ShowAbout); "Kopieren" is Copy, whose order the shell
-  // records, and asks nothing of Choose.
+  // The menu's commands: Choose carries out "Ende" (Close), the items of
+  // "Einstellungen", which toggle their check marks, and "Über Quivendel …"
+  // (ShowAbout); "Kopieren" is Copy, whose order the shell records, and
+  // asks nothing of Choose.
   FormActions Choose(MenuCommand command);
   CopyOrder Copy();
   FormActions Close();
   FormActions ToggleSecondDial();
   FormActions ToggleDirection();
   FormActions ToggleLabels();
+  // Entering the compact view keeps the place the window leaves, and goes
+  // to where the compact view was left (none: at its own size where the
+  // window stands); leaving it likewise.
+  FormActions ToggleCompactView();
+  FormActions ToggleStaysOnTop();
+
+  // A double click on the picture: it leaves the compact view.
+  FormActions PictureDoubleClicked();
+  // Whether the picture offers its context menu (ContextMenuItems): in the
+  // compact view, which shows no menu bar.
+  bool OffersContextMenu() const;
 
   // The settings as the controls show them, and the program's own setting
   // of them (those kept from the last run).
   ClockSettings Settings() const;
   FormActions ShowSettings(const ClockSettings& settings);
+
+  // The places each view was left at in the last run; and where they are
+  // now, the shown view's where the window stands (when the platform tells
+  // it), for keeping.
+  void KeptPlaces(const ViewPlaces& places);
+  ViewPlaces Places() const;
+
+  // How the picture stands in the paint box now.
+  PictureFit Fit() const;
 
   const FormFields& Fields() const { return fields_; }
   // What the dials of the last picture showed.
@@ -212,20 +252,22 @@ class ClockForm {
   std::optional<Instant> PictureInstant() const { return running_.PictureInstant(); }
 
  private:
-  PictureKey CurrentKey() const;
-  PictureFrame CurrentFrame() const;
-  PictureFrame FrameOf(const PaintBoxView& view) const;
+  PictureKey KeyOf(const PictureFit& fit) const;
   void NotePicture(const ClockSettings& shown, const TakenPicture& taken, FormActions& actions);
-  void NoteRedraw(const Redraw& redraw, FormActions& actions) const;
+  void NoteRedraw(const Redraw& redraw, const PictureFit& fit, FormActions& actions) const;
+  void NoteViewChange(bool compact, FormActions& actions);
+  int PaintBoxWidthForDials() const;
   void ShowChangeSoon(FormActions& actions);
   void AskTick(std::chrono::milliseconds after, FormActions& actions);
 
   const FormPlatform& platform_;
   std::shared_ptr<const UtcClock> clock_;
   FormFields fields_;
-  // The texts, the mode and "Zeitbezeichnungen" as the controls show them;
-  // the second dial and the direction are the fields'.
+  // The texts, the mode, "Zeitbezeichnungen", "Kompaktansicht" and "Immer
+  // im Vordergrund" as the controls show them; the second dial and the
+  // direction are the fields'.
   ClockSettings controls_;
+  ViewPlaces places_;  // where each view was left
   RunningPicture running_;
   bool tickAsked_ = false;
   PictureReport lastReport_;

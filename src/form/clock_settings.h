@@ -1,7 +1,8 @@
 // What the user sets: the texts of the three number fields as typed, what
-// the second dial shows, and the three items of "Einstellungen". The start
-// values are the members' initialisers, and nowhere else. A picture is
-// drawn with the numbers the fields' texts are read as.
+// the second dial shows, and the items of "Einstellungen": three that the
+// picture reads, two that only the window's view reads. The start values
+// are the members' initialisers, and nowhere else. A picture is drawn with
+// the numbers the fields' texts are read as.
 #pragma once
 
 #include <array>
@@ -23,6 +24,8 @@ struct ClockSettings {
   bool SecondDialShown = true;   // "zweite Uhr"
   bool CounterClockwise = true;  // "mathematische Richtung"
   bool LabelsShown = true;       // "Zeitbezeichnungen"
+  bool CompactView = false;      // "Kompaktansicht": only the picture, scaled as a whole
+  bool StaysOnTop = false;       // "Immer im Vordergrund"
 
   friend bool operator==(const ClockSettings&, const ClockSettings&) = default;
 };

@@ -91,13 +91,16 @@ enum class MenuCommand {
   ZweiteUhr,
   MathematischeRichtung,
   Zeitbezeichnungen,
-  Ueber
+  Ueber,
+  Kompaktansicht,
+  ImmerImVordergrund
 };
-inline constexpr std::size_t kMenuCommands = 6;
+inline constexpr std::size_t kMenuCommands = 8;
 
 // The key an item answers to besides its menu: the toolkit's standard key
-// for copying (Strg+C) and for ending a program (Strg+Q).
-enum class ItemShortcut { None, Copy, Quit };
+// for copying (Strg+C) and for ending a program (Strg+Q), and Strg+K for
+// the compact view, which no field takes for itself.
+enum class ItemShortcut { None, Copy, Quit, Compact };
 
 // An entry of a menu: a command's item, or a separator (no caption, no
 // command). "&" in a caption marks the letter of its mnemonic.
@@ -127,6 +130,11 @@ inline constexpr MenuItemDesign kEinstellungenItems[] = {
      &ClockSettings::CounterClockwise},
     {"Zeitbezeichnungen1", "Zeit&bezeichnungen", MenuCommand::Zeitbezeichnungen,
      &ClockSettings::LabelsShown},
+    {"N2"},
+    {"Kompaktansicht1", "&Kompaktansicht", MenuCommand::Kompaktansicht, &ClockSettings::CompactView,
+     ItemShortcut::Compact},
+    {"ImmerImVordergrund1", "&Immer im Vordergrund", MenuCommand::ImmerImVordergrund,
+     &ClockSettings::StaysOnTop},
 };
 
 inline constexpr MenuItemDesign kHilfeItems[] = {

@@ -23,12 +23,15 @@ constexpr ItemKey kItemKeys[] = {
     {&ClockSettings::SecondDialShown, "Uhr/ZweiteUhr"},
     {&ClockSettings::CounterClockwise, "Uhr/MathematischeRichtung"},
     {&ClockSettings::LabelsShown, "Uhr/Zeitbezeichnungen"},
+    {&ClockSettings::CompactView, "Uhr/Kompaktansicht"},
+    {&ClockSettings::StaysOnTop, "Uhr/ImmerImVordergrund"},
 };
 
 constexpr std::string_view kTrue = "true";
 constexpr std::string_view kFalse = "false";
 
-// The place's numbers: X11 keeps positions and sizes in 16 bits.
+// The place's numbers, under the group of each view's place: X11 keeps
+// positions and sizes in 16 bits.
 struct PlaceKey {
   int WindowPlace::*Number;
   std::string_view Key;
@@ -36,11 +39,20 @@ struct PlaceKey {
   std::int32_t Max;
 };
 constexpr PlaceKey kPlaceKeys[] = {
-    {&WindowPlace::X, "Fenster/X", -32768, 32767},
-    {&WindowPlace::Y, "Fenster/Y", -32768, 32767},
-    {&WindowPlace::Width, "Fenster/Breite", 1, 32767},
-    {&WindowPlace::Height, "Fenster/Hoehe", 1, 32767},
+    {&WindowPlace::X, "X", -32768, 32767},
+    {&WindowPlace::Y, "Y", -32768, 32767},
+    {&WindowPlace::Width, "Breite", 1, 32767},
+    {&WindowPlace::Height, "Hoehe", 1, 32767},
 };
+constexpr std::string_view kPlaceGroups[] = {"Fenster", "Kompaktfenster"};  // normal, compact
+
+std::optional<WindowPlace>& PlaceOfGroup(ViewPlaces& places, std::size_t group) {
+  return places.Of(group == 1);
+}
+
+std::string PlaceKeyOf(std::size_t group, const PlaceKey& number) {
+  return std::string(kPlaceGroups[group]) + "/" + std::string(number.Key);
+}
 
 // The number the text stands for when it is just that number's decimal
 // text within the range, as a corrected field holds it.
@@ -96,11 +108,11 @@ void ReadSettings(Reader& reader, ClockSettings& settings) {
 }
 
 // All four numbers, or no place.
-std::optional<WindowPlace> ReadPlace(Reader& reader) {
+std::optional<WindowPlace> ReadPlace(Reader& reader, std::size_t group) {
   WindowPlace place;
   int found = 0;
   for (const PlaceKey& number : kPlaceKeys) {
-    reader.Read(number.Key, [&](const std::string& text) {
+    reader.Read(PlaceKeyOf(group, number), [&](const std::string& text) {
       const std::optional<std::int32_t> value = NumberOf(text, number.Min, number.Max);
       if (value) {
         place.*number.Number = *value;
@@ -125,10 +137,13 @@ std::vector<KeptText> KeptTexts(const KeptState& state) {
   for (const ItemKey& item : kItemKeys) {
     texts.push_back({std::string(item.Key), std::string(settings.*item.Checked ? kTrue : kFalse)});
   }
-  if (state.Place) {
+  ViewPlaces places = state.Places;
+  for (std::size_t group = 0; group < std::size(kPlaceGroups); ++group) {
+    const std::optional<WindowPlace>& place = PlaceOfGroup(places, group);
+    if (!place) continue;
     for (const PlaceKey& number : kPlaceKeys) {
-      const int value = std::clamp((*state.Place).*number.Number, number.Min, number.Max);
-      texts.push_back({std::string(number.Key), std::to_string(value)});
+      const int value = std::clamp((*place).*number.Number, number.Min, number.Max);
+      texts.push_back({PlaceKeyOf(group, number), std::to_string(value)});
     }
   }
   return texts;
@@ -138,13 +153,15 @@ ReadBack ReadKeptTexts(const std::function<std::optional<std::string>(std::strin
   Reader reader(textOf);
   ReadBack& result = reader.Result();
   ReadSettings(reader, result.State.Settings);
-  result.State.Place = ReadPlace(reader);
+  for (std::size_t group = 0; group < std::size(kPlaceGroups); ++group) {
+    PlaceOfGroup(result.State.Places, group) = ReadPlace(reader, group);
+  }
   return std::move(result);
 }
 
 std::vector<std::string> KeptKeys() {
   KeptState every;
-  every.Place = WindowPlace{};
+  every.Places = {WindowPlace{}, WindowPlace{}};
   std::vector<std::string> keys;
   for (KeptText& kept : KeptTexts(every)) keys.push_back(std::move(kept.Key));
   return keys;

@@ -1,5 +1,6 @@
 // What the clock keeps from one run to the next, and how it is written as
-// keys and texts: the settings value and the window's place. Reading back
+// keys and texts: the settings value and the window's place in each of its
+// views. Reading back
 // checks every text as typed input is checked, and takes the start value
 // for whatever is missing or does not pass.
 #pragma once
@@ -17,7 +18,7 @@ namespace quivendel {
 
 struct KeptState {
   ClockSettings Settings;
-  std::optional<WindowPlace> Place;  // none when it was never kept
+  ViewPlaces Places;  // none for a view whose place was never kept
   friend bool operator==(const KeptState&, const KeptState&) = default;
 };
 
@@ -53,7 +54,8 @@ struct ReadBack {
 // The state from the texts stored under the keys (none: the key is not
 // there). A field's text passes when ReadClamped leaves it as it is, the
 // mode when it is one of --mode's words, the items when they are true or
-// false, the place when all four numbers are whole and within X11's range.
+// false, a view's place when all four of its numbers are whole and within
+// X11's range.
 ReadBack ReadKeptTexts(const std::function<std::optional<std::string>(std::string_view)>& textOf);
 
 // The German words that name the values that did not pass and where they

@@ -28,6 +28,16 @@ struct WindowPlace {
   friend bool operator==(const WindowPlace&, const WindowPlace&) = default;
 };
 
+// Where the window was left in each of its views, the normal one and the
+// compact one; none for a view it was never left in.
+struct ViewPlaces {
+  std::optional<WindowPlace> Normal;
+  std::optional<WindowPlace> Compact;
+  std::optional<WindowPlace>& Of(bool compact) { return compact ? Compact : Normal; }
+  const std::optional<WindowPlace>& Of(bool compact) const { return compact ? Compact : Normal; }
+  friend bool operator==(const ViewPlaces&, const ViewPlaces&) = default;
+};
+
 // The strip along the top of a frame that its title bar takes, and the
 // least piece of it that must lie on an area for the mouse to grab it.
 inline constexpr int kTitleBarHeight = 20;

@@ -1,5 +1,6 @@
 #include "form/settings_keeper.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -8,8 +9,8 @@ namespace quivendel {
 SettingsKeeper::SettingsKeeper(KeptStore& store, const KeptStart& start, Say say)
     : store_(store), kept_(start.State), say_(std::move(say)), mayWrite_(start.MayWrite) {}
 
-void SettingsKeeper::Opened(const WindowPlace& place) {
-  opened_ = place;
+void SettingsKeeper::Opened(bool compact, const WindowPlace& place) {
+  opened_.Of(compact) = place;
 }
 
 bool SettingsKeeper::Changed() {
@@ -18,11 +19,16 @@ bool SettingsKeeper::Changed() {
   return true;
 }
 
-void SettingsKeeper::KeepNow(const ClockSettings& shown, const std::optional<WindowPlace>& place) {
+void SettingsKeeper::KeepNow(const ClockSettings& shown, const ViewPlaces& places) {
   delaying_ = false;
   if (!mayWrite_) return;
-  const bool moved = place && place != opened_;
-  const KeptState state{Corrected(shown), moved ? place : kept_.Place};
+  KeptState state{Corrected(shown), kept_.Places};
+  std::array<bool, 2> moved{};
+  for (const bool compact : {false, true}) {
+    const std::optional<WindowPlace>& place = places.Of(compact);
+    moved[compact] = place && place != opened_.Of(compact);
+    if (moved[compact]) state.Places.Of(compact) = place;
+  }
   const std::vector<KeptText> changed = ChangedTexts(kept_, state);
   if (changed.empty()) return;
   if (const std::optional<std::string> problem = store_.Write(changed)) {
@@ -31,11 +37,13 @@ void SettingsKeeper::KeepNow(const ClockSettings& shown, const std::optional<Win
     return;
   }
   kept_ = state;
-  if (moved) opened_.reset();
+  for (const bool compact : {false, true}) {
+    if (moved[compact]) opened_.Of(compact).reset();
+  }
 }
 
-void SettingsKeeper::Finish(const ClockSettings& shown, const std::optional<WindowPlace>& place) {
-  KeepNow(shown, place);
+void SettingsKeeper::Finish(const ClockSettings& shown, const ViewPlaces& places) {
+  KeepNow(shown, places);
   finished_ = true;
 }
 

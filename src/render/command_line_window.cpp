@@ -11,7 +11,10 @@ Instant InstantFor(const RenderOptions& options) {
 }  // namespace
 
 CommandLineWindow::CommandLineWindow(const RenderOptions& options)
-    : typed_(options.Settings), settings_(options.Settings), at_(InstantFor(options)) {
+    : typed_(options.Settings),
+      settings_(options.Settings),
+      ratio_(options.Scale),
+      at_(InstantFor(options)) {
   frame_.Width = options.Width;
   frame_.Height = options.Height;
 }

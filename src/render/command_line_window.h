@@ -23,6 +23,8 @@ class CommandLineWindow {
   // The settings as the pictures so far have left them.
   const ClockSettings& Settings() const { return settings_; }
   const PictureFrame& Frame() const { return frame_; }
+  // The bitmap's device pixels per pixel of the picture.
+  double DevicePixelRatio() const { return ratio_; }
 
   // The instant the picture shows.
   Instant At() const { return at_; }
@@ -39,6 +41,7 @@ class CommandLineWindow {
   ClockSettings typed_;
   ClockSettings settings_;
   PictureFrame frame_;
+  double ratio_;
   Instant at_;
 };
 

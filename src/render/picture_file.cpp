@@ -19,9 +19,6 @@
 namespace quivendel {
 namespace {
 
-// The bitmap is the window's picture at one device pixel per logical pixel.
-constexpr qreal kDevicePixelRatio = 1.0;
-
 // Qt's graphics on the offscreen platform, for as long as the picture is
 // made; an application that already runs is used as it is. The platform is
 // forced so that no display is needed or used; fontconfig is started first,
@@ -69,9 +66,11 @@ PictureFile SvgFile(CommandLineWindow& window, QSize size) {
   return {svg.toStdString(), {}};
 }
 
+// The bitmap is the window's picture at the window's device pixel ratio,
+// one device pixel per logical pixel unless --scale says otherwise.
 PictureFile PngFile(CommandLineWindow& window, QSize size) {
   const QImage image =
-      RenderImage(size, kDevicePixelRatio, PaintingOf(window), kMaxFileBitmapBytes);
+      RenderImage(size, window.DevicePixelRatio(), PaintingOf(window), kMaxFileBitmapBytes);
   if (image.isNull()) return {{}, NoBitmapText(size.width(), size.height())};
   const QByteArray png = EncodePng(image, AtPictureResolution(size.width(), size.height()));
   if (png.isEmpty()) return {{}, NoPictureText(OutputFormat::Png)};

@@ -1,11 +1,13 @@
 // The picture files on Windows, drawn with GDI and without Qt: the SVG
 // document through the SVG canvas, the metafile through the GDI canvas,
 // both with GDI's text widths, and the PNG from a GDI bitmap through WIC.
+#include "picture/bitmap_size.h"
 #include "picture/gdi/enhanced_metafile.h"
 #include "picture/gdi/gdi_canvas.h"
 #include "picture/gdi/gdi_text_metrics.h"
 #include "picture/gdi/memory_bitmap.h"
 #include "picture/gdi/png_encoder.h"
+#include "picture/gdi/scaled_drawing.h"
 #include "picture/svg/svg_document.h"
 #include "render/picture_file.h"
 
@@ -33,10 +35,12 @@ PictureFile EmfFile(int width, int height, const Paint& paint) {
 }
 
 // GDI draws without antialiasing; the bitmap measures its texts itself.
-PictureFile PngFile(int width, int height, const Paint& paint) {
-  const MemoryBitmap bitmap(width, height);
+// At a device pixel ratio other than 1 GDI scales what the canvas draws.
+PictureFile PngFile(int width, int height, double ratio, const Paint& paint) {
+  const MemoryBitmap bitmap(DevicePixels(width, ratio), DevicePixels(height, ratio));
   if (!bitmap.Valid()) return {{}, NoBitmapText(width, height)};
   {
+    const ScaledDrawing scaled(bitmap.Dc(), ratio);
     GdiCanvas canvas(bitmap.Dc(), nullptr);
     paint(canvas);
   }
@@ -58,7 +62,7 @@ PictureFile RenderPictureFile(OutputFormat format, CommandLineWindow& window) {
     case OutputFormat::Text:
       break;
   }
-  return PngFile(width, height, paint);
+  return PngFile(width, height, window.DevicePixelRatio(), paint);
 }
 
 }  // namespace quivendel

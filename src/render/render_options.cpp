@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 
 #include "form/quoted.h"
@@ -21,6 +22,7 @@ enum class OptionId {
   Clockwise,
   NoLabels,
   Size,
+  Scale,
   Format,
   Output,
   Help,
@@ -44,6 +46,7 @@ constexpr OptionDefinition kOptions[] = {
     {"--clockwise", "", false, OptionId::Clockwise},
     {"--no-labels", "", false, OptionId::NoLabels},
     {"--size", "", true, OptionId::Size},
+    {"--scale", "", true, OptionId::Scale},
     {"--format", "", true, OptionId::Format},
     {"--output", "-o", true, OptionId::Output},
     {"--help", "-h", false, OptionId::Help},
@@ -119,6 +122,43 @@ std::optional<std::string> SetSize(std::string_view value, RenderOptions& option
   return std::nullopt;
 }
 
+// A positive decimal number: digits, at most one point among them.
+std::optional<std::string> SetScale(std::string_view value, RenderOptions& options) {
+  const bool decimal = !value.empty() && std::count(value.begin(), value.end(), '.') <= 1 &&
+                       value != "." && std::all_of(value.begin(), value.end(), [](char c) {
+                         return c == '.' || (c >= '0' && c <= '9');
+                       });
+  double scale = 0;
+  if (decimal) {
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), scale);
+    if (error != std::errc{} || end != value.data() + value.size()) scale = 0;
+  }
+  if (!(scale > 0)) {
+    return "ungültiger Maßstab " + Quoted(value) +
+           " für --scale (erwartet eine Zahl größer als 0, etwa 2 oder 0.5)";
+  }
+  options.Scale = scale;
+  return std::nullopt;
+}
+
+// The PNG's sides at its scale (typed as `typed`), which must be sides a
+// picture may have.
+std::optional<std::string> CheckScaledSize(const RenderOptions& options, std::string_view typed) {
+  if (options.Scale == 1) return std::nullopt;
+  if (options.Format != OutputFormat::Png) {
+    return std::string("--scale gilt nur für PNG-Bilder (--format png)");
+  }
+  const auto within = [&options](int logical) {
+    const double pixels = std::round(logical * options.Scale);
+    return pixels >= kMinPictureSide && pixels <= kMaxPictureSide;
+  };
+  if (within(options.Width) && within(options.Height)) return std::nullopt;
+  return "mit dem Maßstab " + Quoted(typed) + " für --scale hätte das Bild " +
+         std::to_string(options.Width) + "x" + std::to_string(options.Height) +
+         " eine Seite kürzer als " + std::to_string(kMinPictureSide) + " oder länger als " +
+         std::to_string(kMaxPictureSide) + " Pixel";
+}
+
 std::optional<std::string> SetMoment(std::string_view value, RenderOptions& options) {
   const std::optional<WrittenMoment> moment = ParseMoment(value);
   if (!moment) {
@@ -166,6 +206,7 @@ std::optional<std::string> SetOutput(std::string_view value, RenderOptions& opti
 struct ParseState {
   CommandLine Result;
   std::optional<OutputFormat> ExplicitFormat;
+  std::string ScaleText;  // as --scale was given
   bool Finished = false;
 };
 
@@ -197,6 +238,9 @@ std::optional<std::string> Apply(OptionId id, std::string_view value, ParseState
       return std::nullopt;
     case OptionId::Size:
       return SetSize(value, options);
+    case OptionId::Scale:
+      state.ScaleText = value;
+      return SetScale(value, options);
     case OptionId::Format:
       return SetFormat(value, state.ExplicitFormat);
     case OptionId::Output:
@@ -284,6 +328,11 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   }
   RenderOptions& options = state.Result.Options;
   options.Format = state.ExplicitFormat.value_or(FormatOfFileName(options.Output));
+  if (state.Result.Action == CommandAction::Render) {
+    if (std::optional<std::string> error = CheckScaledSize(options, state.ScaleText)) {
+      return Failure(std::move(*error));
+    }
+  }
   return state.Result;
 }
 

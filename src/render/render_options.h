@@ -27,6 +27,9 @@ struct RenderOptions {
   ClockSettings Settings;     // --base, --hours, --longitude, --mode and the flags
   int Width = kDesignWidth;   // the paint box's size
   int Height = kDesignHeight;
+  // The PNG's device pixels per pixel of the picture, as on a screen of
+  // that device pixel ratio (--scale).
+  double Scale = 1;
   OutputFormat Format = OutputFormat::Text;
   std::string Output;  // empty: standard output (also for "-o -")
 };

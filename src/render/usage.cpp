@@ -69,6 +69,9 @@ std::string UsageText() {
          OptionLine("--no-labels",
                     "keine Zeitbezeichnungen im Bild („Zeitbezeichnungen“ nicht angehakt)") +
          SizeLine() +
+         OptionLine("--scale FAKTOR",
+                    "das PNG in diesem Maßstab: FAKTOR Pixel je Bildpixel, wie auf einem "
+                    "Bildschirm mit diesem Verhältnis (Vorgabe 1, etwa 2 oder 0.5)") +
          OptionLine("--format text|svg|png|emf",
                     "Vorgabe: nach der Endung von --output, sonst text; PNG und EMF nicht ins "
                     "Terminal") +

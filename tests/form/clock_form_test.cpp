@@ -77,6 +77,10 @@ const ItemCase kItems[] = {
      std::nullopt},
     {"Zeitbezeichnungen1", [](ClockSettings& s) { s.LabelsShown = false; }, std::nullopt,
      std::nullopt},
+    {"Kompaktansicht1", [](ClockSettings& s) { s.CompactView = true; }, std::nullopt,
+     std::nullopt},
+    {"ImmerImVordergrund1", [](ClockSettings& s) { s.StaysOnTop = true; }, std::nullopt,
+     std::nullopt},
 };
 
 // The design's item of that name; a test without it cannot go on.
@@ -102,8 +106,7 @@ TEST_P(MenuItem, AClickTogglesItsSettingAndTwiceIsBack) {
   shell.Start();
   ClockSettings changed;
   c.Change(changed);
-  EXPECT_TRUE(CheckedFor(item));
-  EXPECT_FALSE(CheckedFor(item, changed));
+  EXPECT_NE(CheckedFor(item), CheckedFor(item, changed));
 
   const FormActions first = shell.form.Choose(*item.Command);
   EXPECT_EQ(shell.form.Settings(), changed);

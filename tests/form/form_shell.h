@@ -28,12 +28,14 @@ class TestPlatform final : public FormPlatform {
   double Rate = 50;  // a refresh every 20 ms, a whole number of the timer's milliseconds
   std::chrono::nanoseconds Now{0};
   ScreenSize Measures{{1920, 508}, {1080, 285.75}};  // 96 pixels an inch
+  std::optional<WindowPlace> At;
 
   PaintBoxView PaintBox() const override { return Box; }
   bool OnScreen() const override { return Visible; }
   double RefreshRate() const override { return Rate; }
   std::chrono::nanoseconds Monotonic() const override { return Now; }
   ScreenSize Screen() const override { return Measures; }
+  std::optional<WindowPlace> ShownPlace() const override { return At; }
 };
 
 // Holds what the picture it was last brought to shows, as layers hold its

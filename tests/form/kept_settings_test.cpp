@@ -38,10 +38,11 @@ KeptState Changed() {
 }
 
 // The file's keys are what a user's file holds from earlier versions: a
-// renamed key would lose everybody's settings.
+// renamed key would lose everybody's settings. The compact view's place
+// has a group of its own, written once it was kept.
 TEST(KeptTexts, TheStartStateAsTheFileHoldsIt) {
   KeptState start;
-  start.Place = WindowPlace{170, 234, 940, 555};
+  start.Places.Normal = WindowPlace{170, 234, 940, 555};
   const Texts expected = {
       {"Uhr/Grundzahl", "100"},
       {"Uhr/StundenTag", "100"},
@@ -50,12 +51,21 @@ TEST(KeptTexts, TheStartStateAsTheFileHoldsIt) {
       {"Uhr/ZweiteUhr", "true"},
       {"Uhr/MathematischeRichtung", "true"},
       {"Uhr/Zeitbezeichnungen", "true"},
+      {"Uhr/Kompaktansicht", "false"},
+      {"Uhr/ImmerImVordergrund", "false"},
       {"Fenster/X", "170"},
       {"Fenster/Y", "234"},
       {"Fenster/Breite", "940"},
       {"Fenster/Hoehe", "555"},
   };
   EXPECT_EQ(TextsOf(start), expected);
+  start.Places.Compact = WindowPlace{-5, 1000, 240, 126};
+  Texts compact = expected;
+  compact.insert({{"Kompaktfenster/X", "-5"},
+                  {"Kompaktfenster/Y", "1000"},
+                  {"Kompaktfenster/Breite", "240"},
+                  {"Kompaktfenster/Hoehe", "126"}});
+  EXPECT_EQ(TextsOf(start), compact);
 }
 
 TEST(KeptTexts, EveryStateReadsBackAsItWas) {
@@ -85,10 +95,10 @@ TEST(KeptTexts, FieldsAreWrittenCorrected) {
 
 TEST(KeptTexts, APlaceBeyondX11sRangeIsWrittenWithinIt) {
   KeptState state;
-  state.Place = WindowPlace{40000, -40000, 100000, 0};
+  state.Places.Normal = WindowPlace{40000, -40000, 100000, 0};
   const ReadBack back = ReadFrom(TextsOf(state));
   EXPECT_TRUE(back.Unusable.empty());
-  EXPECT_EQ(back.State.Place, (WindowPlace{32767, -32768, 32767, 1}));
+  EXPECT_EQ(back.State.Places.Normal, (WindowPlace{32767, -32768, 32767, 1}));
 }
 
 // Columns: the key given a bad text; the text; what the state holds then
@@ -110,9 +120,12 @@ TEST_P(UnusableValue, GivesTheStartValueAndIsNamed) {
   // Only what the key holds falls back to its start value.
   Texts expected = TextsOf(Changed());
   const Texts start = TextsOf(KeptState{});
-  if (std::string_view(c.key).starts_with("Fenster/")) {
+  // A place of either view goes whole.
+  const std::string_view key(c.key);
+  const std::string_view group = key.substr(0, key.find('/') + 1);
+  if (group == "Fenster/" || group == "Kompaktfenster/") {
     for (auto it = expected.begin(); it != expected.end();) {
-      it = it->first.starts_with("Fenster/") ? expected.erase(it) : std::next(it);
+      it = it->first.starts_with(group) ? expected.erase(it) : std::next(it);
     }
   } else {
     expected[c.key] = start.at(c.key);
@@ -134,9 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
                     UnusableCase{"ItemGerman", "Uhr/ZweiteUhr", "ja"},
                     UnusableCase{"ItemNumber", "Uhr/MathematischeRichtung", "1"},
                     UnusableCase{"ItemCapitals", "Uhr/Zeitbezeichnungen", "TRUE"},
+                    UnusableCase{"CompactViewGerman", "Uhr/Kompaktansicht", "ja"},
+                    UnusableCase{"OnTopEmpty", "Uhr/ImmerImVordergrund", ""},
                     UnusableCase{"PlaceFraction", "Fenster/X", "12.5"},
                     UnusableCase{"PlaceNoWidth", "Fenster/Breite", "0"},
-                    UnusableCase{"PlaceBeyondX11", "Fenster/Hoehe", "40000"}),
+                    UnusableCase{"PlaceBeyondX11", "Fenster/Hoehe", "40000"},
+                    UnusableCase{"CompactPlaceNoWidth", "Kompaktfenster/Breite", "0"},
+                    UnusableCase{"CompactPlaceWord", "Kompaktfenster/Y", "oben"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A file of an earlier run, or a hand-written one, without some keys.
@@ -144,7 +161,11 @@ TEST(KeptTexts, MissingKeysGiveTheStartValuesSilently) {
   const ReadBack nothing = ReadFrom({});
   EXPECT_EQ(nothing.State, KeptState{});
   EXPECT_TRUE(nothing.Unusable.empty());
-  const ReadBack some = ReadFrom({{"Uhr/Grundzahl", "60"}, {"Fenster/X", "10"}});
+  const ReadBack some = ReadFrom({{"Uhr/Grundzahl", "60"},
+                                  {"Fenster/X", "10"},
+                                  {"Kompaktfenster/X", "10"},
+                                  {"Kompaktfenster/Y", "10"},
+                                  {"Kompaktfenster/Breite", "240"}});
   KeptState expected;
   expected.Settings.Grundzahl = "60";
   EXPECT_EQ(some.State, expected);  // no place without all four numbers
@@ -171,11 +192,11 @@ TEST(KeptTexts, ChangedTextsAreThoseTheStoreDoesNotHold) {
   EXPECT_TRUE(ChangedTexts(before, before).empty());
   KeptState after = before;
   after.Settings.Tagstunden = "23";
-  after.Place->Y = 7;
+  after.Places.Normal->Y = 7;
   EXPECT_EQ(ChangedTexts(before, after),
             (std::vector<KeptText>{{"Uhr/StundenTag", "23"}, {"Fenster/Y", "7"}}));
   KeptState placeless = before;
-  placeless.Place.reset();
+  placeless.Places.Normal.reset();
   EXPECT_EQ(ChangedTexts(placeless, before).size(), 4u);
   EXPECT_TRUE(ChangedTexts(before, placeless).empty()) << "a place is never taken away";
 }

@@ -60,7 +60,7 @@ TEST_P(StartFrom, UsesWhatPassesAndSetsAsideWhatDoesNot) {
   store.ClearFails = c.clearFails;
   const KeptStart start = StartKeeping(store);
   EXPECT_EQ(start.State.Settings.Grundzahl, c.grundzahl);
-  EXPECT_EQ(start.State.Place.has_value(), c.placeUsed);
+  EXPECT_EQ(start.State.Places.Normal.has_value(), c.placeUsed);
   EXPECT_EQ(start.Problem.value_or(""), c.says);
   EXPECT_EQ(start.MayWrite, c.mayWrite);
   EXPECT_EQ(store.Held, c.heldAfter);

@@ -20,7 +20,7 @@ namespace {
 const WindowPlace kPlace{10, 20, 940, 560};
 
 KeptStart StartWith(const WindowPlace& place) {
-  return {KeptState{ClockSettings{}, place}, std::nullopt, true};
+  return {KeptState{ClockSettings{}, {place, std::nullopt}}, std::nullopt, true};
 }
 
 struct KeeperTest : testing::Test {
@@ -34,18 +34,18 @@ TEST_F(KeeperTest, ABurstOfChangesAsksForOneDelay) {
   EXPECT_TRUE(keeper.Changed());
   EXPECT_FALSE(keeper.Changed());
   EXPECT_FALSE(keeper.Changed());
-  keeper.KeepNow(ClockSettings{}, kPlace);
+  keeper.KeepNow(ClockSettings{}, {kPlace, std::nullopt});
   EXPECT_TRUE(keeper.Changed()) << "after the delay a new one";
 }
 
 TEST_F(KeeperTest, WritesOnlyTheChangedValuesAsAPictureCorrectsThem) {
-  keeper.KeepNow(ClockSettings{}, kPlace);
+  keeper.KeepNow(ClockSettings{}, {kPlace, std::nullopt});
   EXPECT_TRUE(store.Writes.empty()) << "the store holds them";
 
   ClockSettings typed;
   typed.Grundzahl = "250";
   typed.Laenge = "abc";
-  keeper.KeepNow(typed, kPlace);
+  keeper.KeepNow(typed, {kPlace, std::nullopt});
   ASSERT_EQ(store.Writes.size(), 1u);
   EXPECT_EQ(store.Writes[0],
             (std::vector<KeptText>{{"Uhr/Grundzahl", "200"}, {"Uhr/Laenge", "0"}}));
@@ -53,7 +53,7 @@ TEST_F(KeeperTest, WritesOnlyTheChangedValuesAsAPictureCorrectsThem) {
   // "200" is what was written for "250".
   ClockSettings corrected = typed;
   corrected.Grundzahl = "200";
-  keeper.KeepNow(corrected, kPlace);
+  keeper.KeepNow(corrected, {kPlace, std::nullopt});
   EXPECT_EQ(store.Writes.size(), 1u);
 }
 
@@ -62,13 +62,13 @@ TEST_F(KeeperTest, WritesOnlyTheChangedValuesAsAPictureCorrectsThem) {
 TEST_F(KeeperTest, WithoutAPlaceTheLastKeptOneStays) {
   ClockSettings changed;
   changed.LabelsShown = false;
-  keeper.KeepNow(changed, std::nullopt);
+  keeper.KeepNow(changed, {std::nullopt, std::nullopt});
   ASSERT_EQ(store.Writes.size(), 1u);
   EXPECT_EQ(store.Writes[0], (std::vector<KeptText>{{"Uhr/Zeitbezeichnungen", "false"}}));
 
   const WindowPlace moved{50, 20, 472, 560};
-  keeper.KeepNow(changed, moved);
-  keeper.KeepNow(changed, std::nullopt);
+  keeper.KeepNow(changed, {moved, std::nullopt});
+  keeper.KeepNow(changed, {std::nullopt, std::nullopt});
   ASSERT_EQ(store.Writes.size(), 2u);
   EXPECT_EQ(store.Writes[1],
             (std::vector<KeptText>{{"Fenster/X", "50"}, {"Fenster/Breite", "472"}}));
@@ -85,10 +85,10 @@ TEST(TwoKeepers, KeepEachOthersChanges) {
   firsts.Grundzahl = "60";
   ClockSettings seconds;
   seconds.Tagstunden = "24";
-  first.KeepNow(firsts, kPlace);
-  second.KeepNow(seconds, WindowPlace{40, 50, 940, 560});
-  first.Finish(firsts, kPlace);
-  second.Finish(seconds, WindowPlace{40, 50, 940, 560});
+  first.KeepNow(firsts, {kPlace, std::nullopt});
+  second.KeepNow(seconds, {WindowPlace{40, 50, 940, 560}, std::nullopt});
+  first.Finish(firsts, {kPlace, std::nullopt});
+  second.Finish(seconds, {WindowPlace{40, 50, 940, 560}, std::nullopt});
   EXPECT_EQ(store.Held.at("Uhr/Grundzahl"), "60");
   EXPECT_EQ(store.Held.at("Uhr/StundenTag"), "24");
 
@@ -99,9 +99,9 @@ TEST(TwoKeepers, KeepEachOthersChanges) {
   thirds.Laenge = "-75";
   ClockSettings fourths = thirds;
   fourths.Laenge = "10";
-  third.KeepNow(thirds, std::nullopt);
-  fourth.KeepNow(fourths, std::nullopt);
-  third.Finish(thirds, std::nullopt);
+  third.KeepNow(thirds, {std::nullopt, std::nullopt});
+  fourth.KeepNow(fourths, {std::nullopt, std::nullopt});
+  third.Finish(thirds, {std::nullopt, std::nullopt});
   EXPECT_EQ(store.Held.at("Uhr/Laenge"), "10");
   EXPECT_EQ(store.Held.at("Uhr/Grundzahl"), "60");
 }
@@ -111,28 +111,55 @@ TEST(TwoKeepers, KeepEachOthersChanges) {
 // so is a move back.
 TEST_F(KeeperTest, ThePlaceTheWindowOpenedAtIsNotWritten) {
   const WindowPlace aside{40, 50, 940, 560};
-  keeper.Opened(aside);
-  keeper.KeepNow(ClockSettings{}, aside);
+  keeper.Opened(false, aside);
+  keeper.KeepNow(ClockSettings{}, {aside, std::nullopt});
   EXPECT_TRUE(store.Writes.empty());
 
   const WindowPlace moved{300, 50, 940, 560};
-  keeper.KeepNow(ClockSettings{}, moved);
+  keeper.KeepNow(ClockSettings{}, {moved, std::nullopt});
   ASSERT_EQ(store.Writes.size(), 1u);
   EXPECT_EQ(store.Writes[0], (std::vector<KeptText>{{"Fenster/X", "300"}, {"Fenster/Y", "50"}}));
-  keeper.KeepNow(ClockSettings{}, aside);
+  keeper.KeepNow(ClockSettings{}, {aside, std::nullopt});
   ASSERT_EQ(store.Writes.size(), 2u);
   EXPECT_EQ(store.Writes[1], (std::vector<KeptText>{{"Fenster/X", "40"}}));
+}
+
+// Each view's place under its own keys, by the same rule: where the
+// compact view opened by the clock's rules is not written, a move from
+// there is; and a place left in the view not shown is kept too.
+TEST_F(KeeperTest, EachViewsPlaceIsKeptUnderItsOwnKeys) {
+  const WindowPlace opened{10, 20, 240, 126};
+  ClockSettings compact;
+  compact.CompactView = true;
+  keeper.Opened(true, opened);
+  keeper.KeepNow(compact, {kPlace, opened});
+  ASSERT_EQ(store.Writes.size(), 1u);
+  EXPECT_EQ(store.Writes[0], (std::vector<KeptText>{{"Uhr/Kompaktansicht", "true"}}));
+
+  const WindowPlace moved{1600, 20, 300, 158};
+  keeper.KeepNow(compact, {kPlace, moved});
+  ASSERT_EQ(store.Writes.size(), 2u);
+  EXPECT_EQ(store.Writes[1], (std::vector<KeptText>{{"Kompaktfenster/X", "1600"},
+                                                    {"Kompaktfenster/Y", "20"},
+                                                    {"Kompaktfenster/Breite", "300"},
+                                                    {"Kompaktfenster/Hoehe", "158"}}));
+  // Back in the normal view, moved: both places stand as left.
+  const WindowPlace normal{30, 20, 940, 560};
+  keeper.KeepNow(ClockSettings{}, {normal, moved});
+  ASSERT_EQ(store.Writes.size(), 3u);
+  EXPECT_EQ(store.Writes[2],
+            (std::vector<KeptText>{{"Uhr/Kompaktansicht", "false"}, {"Fenster/X", "30"}}));
 }
 
 TEST_F(KeeperTest, AFailureIsSaidOnceAndNothingIsWrittenAfterIt) {
   store.WriteRefusal = "Die Einstellungen können nicht gespeichert werden";
   ClockSettings changed;
   changed.Mode = SecondDialMode::Sternzeit;
-  keeper.KeepNow(changed, kPlace);
+  keeper.KeepNow(changed, {kPlace, std::nullopt});
   EXPECT_EQ(said, std::vector<std::string>{"Die Einstellungen können nicht gespeichert werden"});
   changed.Mode = SecondDialMode::Ortszeit;
-  keeper.KeepNow(changed, kPlace);
-  keeper.Finish(changed, kPlace);
+  keeper.KeepNow(changed, {kPlace, std::nullopt});
+  keeper.Finish(changed, {kPlace, std::nullopt});
   EXPECT_EQ(said.size(), 1u);
   EXPECT_EQ(store.WritesTried, 1);
 }
@@ -144,8 +171,8 @@ TEST(KeeperAfterAStart, ThatForbidsWritingWritesNothing) {
   SettingsKeeper keeper(store, StartKeeping(store), [](const std::string&) {});
   ClockSettings changed;
   changed.SecondDialShown = false;
-  keeper.KeepNow(changed, kPlace);
-  keeper.Finish(changed, kPlace);
+  keeper.KeepNow(changed, {kPlace, std::nullopt});
+  keeper.Finish(changed, {kPlace, std::nullopt});
   EXPECT_EQ(store.WritesTried, 0);
 }
 
@@ -154,7 +181,7 @@ TEST_F(KeeperTest, TheEndKeepsAtOnceAndAsksNoMore) {
   ClockSettings changed;
   changed.CounterClockwise = false;
   EXPECT_TRUE(keeper.Changed());
-  keeper.Finish(changed, kPlace);
+  keeper.Finish(changed, {kPlace, std::nullopt});
   ASSERT_EQ(store.Writes.size(), 1u);
   EXPECT_EQ(store.Writes[0], (std::vector<KeptText>{{"Uhr/MathematischeRichtung", "false"}}));
   EXPECT_FALSE(keeper.Changed());

@@ -134,6 +134,49 @@ TEST_P(PictureSize, EmfHasThePictureFrame) {
 INSTANTIATE_TEST_SUITE_P(Rows, PictureSize, testing::ValuesIn(kSizeCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// Columns: a name for the row; the arguments; the PNG's device pixels at
+// the scale.
+const SizeCase kScaledSizeCases[] = {
+    {"Twice", {"--scale", "2"}, 1880, 990},
+    {"Compact240", {"--scale", "0.25531914893617019"}, 240, 126},
+    {"OneDialHalf", {"--one-dial", "--size", "472x495", "--scale=0.5"}, 236, 248},
+};
+
+class ScaledPictureSize : public testing::TestWithParam<SizeCase> {};
+
+// The bitmap has the scale's pixels and states the picture's own physical
+// size, as a screen of that device pixel ratio shows it.
+TEST_P(ScaledPictureSize, PngHasTheScaledPixelsAndThePicturesSize) {
+  std::vector<std::string> arguments{"--format", "png", "--at", kNoon};
+  arguments.insert(arguments.end(), GetParam().Arguments.begin(), GetParam().Arguments.end());
+  const ProgramRun run = Render(arguments);
+  ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  const PngSize size = SizeInPngHeader(run.Out);
+  EXPECT_EQ(size.Width, GetParam().Width);
+  EXPECT_EQ(size.Height, GetParam().Height);
+  std::vector<std::string> unscaled;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i].starts_with("--scale=")) continue;
+    if (arguments[i] == "--scale") {
+      ++i;
+      continue;
+    }
+    unscaled.push_back(arguments[i]);
+  }
+  const ProgramRun plain = Render(unscaled);
+  ASSERT_EQ(plain.ExitStatus, 0) << plain.Err;
+  const QImage scaledPng = Decoded(run.Out);
+  const QImage plainPng = Decoded(plain.Out);
+  EXPECT_NEAR(scaledPng.width() / double(scaledPng.dotsPerMeterX()),
+              plainPng.width() / double(plainPng.dotsPerMeterX()), 1e-4);
+  EXPECT_NEAR(scaledPng.height() / double(scaledPng.dotsPerMeterY()),
+              plainPng.height() / double(plainPng.dotsPerMeterY()), 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ScaledPictureSize, testing::ValuesIn(kScaledSizeCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 // Columns: a name for the row; the arguments; the x of each dial's centre.
 struct HubCase {
   const char* Name;

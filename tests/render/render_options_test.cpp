@@ -119,6 +119,30 @@ const AcceptedCase kAcceptedCases[] = {
        o.Height = 16384;
      }},
     {"SizeWithLeadingZeros", {"--size", "0940x00495"}, [](RenderOptions&) {}},
+    // The window's compact view at 240 of 940 pixels wide, given to 17
+    // digits: the same double as the window's scale.
+    {"ScaleOfTheCompactView",
+     {"--scale", "0.25531914893617019", "--format=png"},
+     [](RenderOptions& o) {
+       o.Scale = 240.0 / 940;
+       o.Format = OutputFormat::Png;
+     }},
+    {"ScaleBeforeTheFileThatNamesPng",
+     {"--scale=2", "-o", "clock.png"},
+     [](RenderOptions& o) {
+       o.Scale = 2;
+       o.Output = "clock.png";
+       o.Format = OutputFormat::Png;
+     }},
+    {"ScaleOneForAnyFormat", {"--scale", "1.0"}, [](RenderOptions&) {}},
+    {"ScaleToTheLargestPicture",
+     {"--size", "1x1", "--scale", "16384", "--format", "png"},
+     [](RenderOptions& o) {
+       o.Width = 1;
+       o.Height = 1;
+       o.Scale = 16384;
+       o.Format = OutputFormat::Png;
+     }},
     {"OutputSvgByExtension",
      {"-o", "clock.svg"},
      [](RenderOptions& o) {
@@ -233,6 +257,22 @@ const RejectedCase kRejectedCases[] = {
     {"SizeUpperCaseCross", {"--size", "940X495"}, "ungültige Bildgröße"},
     {"SizeWithSpaces", {"--size", "940 x 495"}, "ungültige Bildgröße"},
     {"SizeHexadecimal", {"--size", "0x1F"}, "ungültige Bildgröße"},
+    {"ScaleZero", {"--scale", "0", "--format", "png"}, "ungültiger Maßstab „0“"},
+    {"ScaleNegative", {"--scale", "-2", "--format", "png"}, "ungültiger Maßstab „-2“"},
+    {"ScaleWithAComma", {"--scale", "0,5", "--format", "png"}, "ungültiger Maßstab „0,5“"},
+    {"ScaleWithAnExponent", {"--scale", "1e1", "--format", "png"}, "ungültiger Maßstab „1e1“"},
+    {"ScaleAsAFraction", {"--scale", "240/940", "--format", "png"}, "ungültiger Maßstab"},
+    {"ScaleNotANumber", {"--scale", "nan", "--format", "png"}, "ungültiger Maßstab „nan“"},
+    {"ScaleTwoPoints", {"--scale", "1.2.3", "--format", "png"}, "ungültiger Maßstab"},
+    {"ScaleLonePoint", {"--scale=.", "--format", "png"}, "ungültiger Maßstab „.“"},
+    {"ScaleForAnSvg", {"--scale", "2", "-o", "clock.svg"}, "--scale gilt nur für PNG"},
+    {"ScaleForText", {"--scale", "0.5"}, "--scale gilt nur für PNG"},
+    {"ScaleTooLarge",
+     {"--scale", "17.5", "--format", "png"},
+     "mit dem Maßstab „17.5“ für --scale hätte das Bild 940x495 eine Seite"},
+    {"ScaleTooSmall",
+     {"--size", "940x1", "--scale", "0.4", "--format", "png"},
+     "kürzer als 1 oder länger als 16384 Pixel"},
     {"FirstErrorWins", {"--mode", "x", "--format", "y"}, "unbekannte Anzeige „x“"},
     {"ErrorBeforeHelp", {"--bogus", "--help"}, "unbekannte Option „--bogus“"},
 };

@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, WindowClockFaultTest, testing::ValuesIn(kFaults
                          });
 
 // Paint box sizes, in the order the ticks meet them, and whether a bitmap
-// can be made for them: none for an empty box, none beyond 8192 x 8192
-// pixels (256 MiB).
+// can be made for them: none for an empty box; beyond 8192 x 8192 pixels
+// (256 MiB) one of a lower device pixel ratio, stretched.
 struct TickSize {
   int Width;
   int Height;
@@ -116,11 +116,11 @@ constexpr TickSize kTickSizes[] = {
     {0, 495, false},        // no width
     {1, 1, true},           // the smallest picture
     {8192, 8192, true},     // the largest bitmap
-    {8192, 8193, false},    // one row beyond it
+    {8192, 8193, true},     // one row beyond it
     {41, 41, true},         // radius below zero
-    {20000, 20000, false},  // far beyond it
+    {20000, 20000, true},   // far beyond it
     {83, 41, true},         // radius zero
-    {16777215, 17, false},  // the widest box Qt allows, 17 rows beyond it
+    {16777215, 17, true},   // the widest box Qt allows, 17 rows beyond it
     {940, 495, true},       // and back
 };
 

@@ -15,7 +15,10 @@ inline KeptState EveryValueChanged(SecondDialMode mode) {
   state.Settings.SecondDialShown = false;
   state.Settings.CounterClockwise = false;
   state.Settings.LabelsShown = false;
-  state.Place = WindowPlace{-1200, -3, 472, 300};
+  state.Settings.CompactView = true;
+  state.Settings.StaysOnTop = true;
+  state.Places.Normal = WindowPlace{-1200, -3, 472, 300};
+  state.Places.Compact = WindowPlace{1500, 7, 240, 126};
   return state;
 }
 

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <functional>
 
+#include "picture/bitmap_size.h"
 #include "picture/canvas.h"
 #include "picture/physical_size.h"
 
@@ -20,10 +21,8 @@ inline constexpr QImage::Format kPictureImageFormat = QImage::Format_RGB32;
 // The largest bitmap a file gets, in bytes: 16384 x 16384 pixels, the
 // largest picture quivendel-render offers, at 4 bytes a pixel (1 GiB).
 inline constexpr qint64 kMaxFileBitmapBytes = qint64{1024} << 20;
-// The largest bitmap a window draws: 8192 x 8192 device pixels (256 MiB),
-// more than any screen shows; a larger one would hold the window up for
-// seconds at every picture.
-inline constexpr qint64 kMaxWindowBitmapBytes = qint64{256} << 20;
+// The largest bitmap a window draws (bitmap_size.h).
+inline constexpr qint64 kMaxWindowBitmapBytes = kMostWindowBitmapPixels * 4;
 
 // The pixels of a window's bitmaps: the backing store's, into which they
 // are copied. The picture's pixels are opaque and the same bytes in either.

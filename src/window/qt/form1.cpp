@@ -22,6 +22,7 @@
 
 #include "form/about_text.h"
 #include "form/clock_settings.h"
+#include "form/compact_view.h"
 #include "form/copy_frame.h"
 #include "form/form_layout.h"
 #include "form/keyboard_focus.h"
@@ -92,6 +93,7 @@ QAction* MakeItem(QMenu* menu, const MenuItemDesign& design) {
   QAction* item = Named(menu->addAction(QString::fromUtf8(design.Caption)), design.Name);
   if (design.Shortcut == ItemShortcut::Copy) item->setShortcut(QKeySequence::Copy);
   if (design.Shortcut == ItemShortcut::Quit) item->setShortcut(QuitKey());
+  if (design.Shortcut == ItemShortcut::Compact) item->setShortcut(Qt::CTRL | Qt::Key_K);
   if (design.Checked != nullptr) {
     item->setCheckable(true);
     item->setChecked(CheckedFor(design));
@@ -129,10 +131,13 @@ void TForm1::CreateComponents() {
   PaintBox1 = Named(new TPaintBox(client), "PaintBox1");
   PaintBox1->SetOnPaint([this](PaintTarget& target) { PaintBox1Paint(target); });
   PaintBox1->SetOnPaintFailed([this] { PaintBox1PaintFailed(); });
+  PaintBox1->SetOnDoubleClick([this] { Carry(form_.PictureDoubleClicked()); });
+  PaintBox1->SetOnContextMenu([this](QPoint at) { ShowContextMenu(at); });
   layout->addWidget(PaintBox1, 1);
   layout->addWidget(CreatePanel());
   setCentralWidget(client);
   CreateMenu();
+  CreateContextMenu();
   CreateTimer();
 }
 
@@ -206,8 +211,27 @@ void TForm1::CreateMenu() {
       const MenuCommand command = *item.Command;
       items_[static_cast<std::size_t>(command)] = action;
       connect(action, &QAction::triggered, this, [this, command] { Choose(command); });
+      // The window's own too, so that its key works while the menu bar is
+      // hidden.
+      addAction(action);
     }
   }
+}
+
+// The menu bar's own items, so that their check marks agree.
+void TForm1::CreateContextMenu() {
+  Kontextmenue1 = Named(new QMenu(this), "Kontextmenue1");
+  for (const MenuItemDesign* item : ContextMenuItems()) {
+    if (item->Command) {
+      Kontextmenue1->addAction(Item(*item->Command));
+    } else {
+      Kontextmenue1->addSeparator();
+    }
+  }
+}
+
+void TForm1::ShowContextMenu(QPoint at) {
+  if (form_.OffersContextMenu()) Kontextmenue1->popup(at);
 }
 
 // "Kopieren" records the pictures here; the form carries out the others.
@@ -268,18 +292,55 @@ void TForm1::CreateTimer() {
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 }
 
-// The paint box at its design size above the panel, and never smaller than
-// the smallest client area below the menu bar.
+// The paint box at its design size above the panel.
 void TForm1::SizeToDesign() {
   KeepLeastSize();
   resize(kPaintBoxWidth, menuBar()->sizeHint().height() + kPaintBoxHeight + Panel1->height());
 }
 
-// The least client area for the settings, below the menu bar; Qt makes a
+// The least client area for the settings, below the menu bar; in the
+// compact view, which shows no menu bar, the smallest paint box. Qt makes a
 // smaller window as large.
 void TForm1::KeepLeastSize() {
+  if (form_.Settings().CompactView) {
+    setMinimumSize(kLeastCompactWidth, kLeastCompactHeight);
+    return;
+  }
   const int least = LeastClientHeight(form_.Settings().SecondDialShown);
   setMinimumSize(kLeastClientWidth, menuBar()->sizeHint().height() + least);
+}
+
+// The compact view hides the menu bar and the panel, and the keyboard goes
+// to the picture, whose menu key opens its context menu; the normal view
+// shows them again, with the keyboard in the first field. The window goes
+// to the place the view was left at, else keeps its corner at the view's
+// own size.
+void TForm1::ChangeView(const ViewChange& change) {
+  const bool compact = change.Compact;
+  menuBar()->setVisible(!compact);
+  Panel1->setVisible(!compact);
+  KeepLeastSize();
+  if (compact) {
+    PaintBox1->setFocus();
+  } else {
+    fields_.at(kStartFocusField)->setFocus();
+  }
+  if (change.Place) {
+    RestorePlace(*change.Place);
+  } else {
+    const int around = compact ? 0 : menuBar()->sizeHint().height() + Panel1->height();
+    resize(change.PaintBoxWidth, change.PaintBoxHeight + around);
+    restoredAt_.reset();
+    if (placed_) restoredAt_ = pos();
+  }
+  if (placed_) PlaceOnScreen(0);
+}
+
+// Qt tells the window system without making the window anew: X11's window
+// managers keep it above the others (_NET_WM_STATE_ABOVE). Some Wayland
+// compositors do not let a program ask that.
+void TForm1::StayOnTop(bool onTop) {
+  overrideWindowFlags(windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop));
 }
 
 WindowPlace TForm1::Place() const {
@@ -295,12 +356,23 @@ void TForm1::OpenAside(int before) {
   before_ = before;
 }
 
+void TForm1::RestorePlaces(const ViewPlaces& places) {
+  form_.KeptPlaces(places);
+  if (const std::optional<WindowPlace>& place = places.Of(form_.Settings().CompactView)) {
+    RestorePlace(*place);
+  }
+}
+
+ViewPlaces TForm1::Places() const {
+  return form_.Places();
+}
+
 // The frame, wholly on the available area of the screen that holds the
 // restored title bar, or of the nearest screen, or in the middle of the
 // window's own screen; made smaller where the area is, and stepped aside
-// of the clocks running already. Before the window is first shown its
-// frame is not yet known: it is placed again once it is.
-void TForm1::PlaceOnScreen() {
+// of the `before` clocks running already. Before the window is first shown
+// its frame is not yet known: it is placed again once it is.
+void TForm1::PlaceOnScreen(int before) {
   const QRect inner = geometry();
   const QRect outer = frameGeometry();
   const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
@@ -314,7 +386,7 @@ void TForm1::PlaceOnScreen() {
   opening.LeastWidth = minimumWidth() + frame.left() + frame.right();
   opening.LeastHeight = minimumHeight() + frame.top() + frame.bottom();
   if (restoredAt_) opening.Kept = FrameCorner{restoredAt_->x(), restoredAt_->y()};
-  opening.Before = before_;
+  opening.Before = before;
   const Box placed = OpeningFrame(areas, BoxOf(screen()->availableGeometry()), opening);
   if (placed.Width != outer.width() || placed.Height != outer.height()) {
     resize(placed.Width - frame.left() - frame.right(),
@@ -329,7 +401,7 @@ void TForm1::PlaceOnScreen() {
 void TForm1::setVisible(bool visible) {
   if (visible && !placed_) {
     placed_ = true;
-    PlaceOnScreen();
+    PlaceOnScreen(before_);
   }
   QMainWindow::setVisible(visible);
 }
@@ -349,7 +421,7 @@ bool TForm1::event(QEvent* event) {
   if (event->type() == QEvent::Move && placed_ && !placedInFrame_ &&
       frameGeometry() != geometry()) {
     placedInFrame_ = true;
-    PlaceOnScreen();
+    PlaceOnScreen(before_);
   }
   if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
     Carry(form_.WindowChanged());
@@ -390,10 +462,21 @@ ScreenSize TForm1::Screen() const {
   return {{pixels.width(), mm.width()}, {pixels.height(), mm.height()}};
 }
 
+// Where the window stands, once it was first placed and while it is
+// neither maximised nor full screen (a minimised window keeps its place).
+std::optional<WindowPlace> TForm1::ShownPlace() const {
+  if (!placed_ || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    return std::nullopt;
+  }
+  return Place();
+}
+
 // The timer first: a change that the rest brings about may ask for a tick
 // of its own, which then comes after.
 void TForm1::Carry(const FormActions& actions) {
   if (actions.TickAfter) Timer1->start(*actions.TickAfter);
+  if (actions.View) ChangeView(*actions.View);
+  if (actions.StaysOnTop) StayOnTop(*actions.StaysOnTop);
   if (actions.Controls) {
     ShowInControls(*actions.Controls);
     KeepLeastSize();

@@ -17,15 +17,19 @@
 //   MainMenu1                   the menu bar, with
 //   Datei1                      "Datei": Kopieren1, N1 (a separator), Ende1
 //   Einstellungen1              "Einstellungen": zweiteUhr1,
-//                               mathematischeRichtung1, Zeitbezeichnungen1
+//                               mathematischeRichtung1, Zeitbezeichnungen1, N2
+//                               (a separator), Kompaktansicht1, ImmerImVordergrund1
 //   Hilfe1                      "Hilfe": Ueber1, which shows the "Über Quivendel" box
 //   Timer1                      asks for a picture at every refresh of the screen
+//   Kontextmenue1               the picture's context menu in the compact view,
+//                               with the menu bar's items
 #pragma once
 
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTimer>
 #include <array>
@@ -66,6 +70,10 @@ class TForm1 final : public QMainWindow, private FormPlatform {
   // nothing was kept.
   WindowPlace Place() const;
   void RestorePlace(const WindowPlace& place);
+  // Where each view was left: the window opens at the place of the view
+  // it shows, and goes to the other's when the view changes.
+  void RestorePlaces(const ViewPlaces& places);
+  ViewPlaces Places() const;
   // How many of the user's clocks run already: the window opens that many
   // cascade steps aside.
   void OpenAside(int before);
@@ -100,10 +108,13 @@ class TForm1 final : public QMainWindow, private FormPlatform {
   double RefreshRate() const override;
   std::chrono::nanoseconds Monotonic() const override;
   ScreenSize Screen() const override;
+  std::optional<WindowPlace> ShownPlace() const override;
 
   void CreateComponents();
   QWidget* CreatePanel();
   void CreateMenu();
+  void CreateContextMenu();
+  void ShowContextMenu(QPoint at);
   void Choose(MenuCommand command);
   QAction* Item(MenuCommand command) const;
   void CreateTimer();
@@ -113,7 +124,9 @@ class TForm1 final : public QMainWindow, private FormPlatform {
   void KeepKeyboardWithinReach();
   void SizeToDesign();
   void KeepLeastSize();
-  void PlaceOnScreen();
+  void PlaceOnScreen(int before);
+  void ChangeView(const ViewChange& change);
+  void StayOnTop(bool onTop);
   void Timer1Timer();
   void PaintBox1PaintFailed();
   void Carry(const FormActions& actions);
@@ -126,6 +139,7 @@ class TForm1 final : public QMainWindow, private FormPlatform {
   QWidget* Panel1 = nullptr;
   QTimer* Timer1 = nullptr;
   std::array<QLabel*, kNumberFields.size()> labels_{};                // as kNumberFields
+  QMenu* Kontextmenue1 = nullptr;
   std::array<NumberField*, kNumberFields.size()> fields_{};           // as kNumberFields
   std::array<QRadioButton*, kSecondDialModes.size()> modeButtons_{};  // by mode
   std::array<QAction*, kMenuCommands> items_{};                       // by command

@@ -9,16 +9,17 @@ KeeperTimer::KeeperTimer(TForm1& form, SettingsKeeper& keeper) : form_(form), ke
   connect(&form_, &TForm1::SettingsChanged, this, [this] {
     if (keeper_.Changed()) delay_.start();
   });
-  connect(&form_, &TForm1::Opened, this, [this] { keeper_.Opened(form_.Place()); });
+  connect(&form_, &TForm1::Opened, this,
+          [this] { keeper_.Opened(form_.Settings().CompactView, form_.Place()); });
 }
 
 void KeeperTimer::Finish() {
   delay_.stop();
-  keeper_.Finish(form_.Settings(), form_.Place());
+  keeper_.Finish(form_.Settings(), form_.Places());
 }
 
 void KeeperTimer::KeepNow() {
-  keeper_.KeepNow(form_.Settings(), form_.Place());
+  keeper_.KeepNow(form_.Settings(), form_.Places());
 }
 
 }  // namespace quivendel

@@ -79,7 +79,7 @@ int main(int argc, char* argv[]) {
   quivendel::TForm1 Form1;
   QObject::connect(&Form1, &quivendel::TForm1::ProblemFound, Say);
   Form1.ShowSettings(kept.State.Settings);
-  if (kept.State.Place) Form1.RestorePlace(*kept.State.Place);
+  Form1.RestorePlaces(kept.State.Places);
   Form1.OpenAside(slot.Number());
   quivendel::SettingsKeeper keeper(store, kept, Say);
   quivendel::KeeperTimer keeping(Form1, keeper);

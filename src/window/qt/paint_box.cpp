@@ -1,5 +1,7 @@
 #include "window/qt/paint_box.h"
 
+#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -113,6 +115,22 @@ void TPaintBox::PaintIntoOwnImage(QPainter& painter, const QRegion& logical) {
   onPaint_(target);
   painter.setClipRegion(logical);
   painter.drawImage(QPointF(0, 0), own_);
+}
+
+void TPaintBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && onDoubleClick_) {
+    onDoubleClick_();
+    return;
+  }
+  QWidget::mouseDoubleClickEvent(event);
+}
+
+void TPaintBox::contextMenuEvent(QContextMenuEvent* event) {
+  if (!onContextMenu_) {
+    event->ignore();
+    return;
+  }
+  onContextMenu_(event->globalPos());
 }
 
 }  // namespace quivendel

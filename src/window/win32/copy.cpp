@@ -3,11 +3,13 @@
 #include <cstring>
 #include <string>
 
+#include "picture/bitmap_size.h"
 #include "picture/gdi/enhanced_metafile.h"
 #include "picture/gdi/gdi_canvas.h"
 #include "picture/gdi/memory_bitmap.h"
 #include "picture/gdi/packed_dib.h"
 #include "picture/gdi/png_encoder.h"
+#include "picture/gdi/scaled_drawing.h"
 #include "picture/gdi/wide_text.h"
 // Last: windows.h defines many macros.
 #include "window/win32/windows_api.h"
@@ -15,11 +17,15 @@
 namespace quivendel {
 namespace {
 
-// The order's bitmap as PNG and as a packed DIB.
+// The order's bitmap, at its device pixel ratio, as PNG and as a packed
+// DIB.
 void RecordBitmap(const CopyOrder& order, CopiedFlavours& flavours) {
-  const MemoryBitmap bitmap(order.Frame.Width, order.Frame.Height);
+  const double ratio = order.DevicePixelRatio;
+  const MemoryBitmap bitmap(DevicePixels(order.Frame.Width, ratio),
+                            DevicePixels(order.Frame.Height, ratio));
   if (!bitmap.Valid()) return;
   {
+    const ScaledDrawing scaled(bitmap.Dc(), ratio);
     GdiCanvas canvas(bitmap.Dc(), nullptr);
     order.Paint(canvas);
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "form/about_text.h"
+#include "form/compact_view.h"
 #include "form/design_scale.h"
 #include "form/keyboard_focus.h"
 #include "form/panel_layout.h"
@@ -69,6 +70,8 @@ std::optional<ItemKey> KeyOf(ItemShortcut shortcut) {
       return ItemKey{L"Strg+C", 'C'};
     case ItemShortcut::Quit:
       return ItemKey{L"Strg+Q", 'Q'};
+    case ItemShortcut::Compact:
+      return ItemKey{L"Strg+K", 'K'};
   }
   return std::nullopt;
 }
@@ -86,30 +89,34 @@ HACCEL MakeAccelerators() {
   return CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
 }
 
-// A popup menu of the design's items; its key stands beside an item, and
-// each check mark starts as the settings' start value.
+// An item of a popup menu, its key beside it, its check mark for the
+// settings; a separator where it has no caption.
+void AppendItem(HMENU popup, const MenuItemDesign& item, const ClockSettings& settings) {
+  if (item.Caption == nullptr) {
+    AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+    return;
+  }
+  std::wstring caption = ShownWideOf(item.Caption);
+  if (const std::optional<ItemKey> key = KeyOf(item.Shortcut)) {
+    caption += L"\t";
+    caption += key->Shown;
+  }
+  const UINT checked = CheckedFor(item, settings) ? MF_CHECKED : MF_UNCHECKED;
+  AppendMenuW(popup, MF_STRING | checked, MenuId(*item.Command), caption.c_str());
+}
+
+// A popup menu of the design's items, each check mark the settings' start
+// value.
 HMENU MakePopup(const MenuDesign& design) {
   const HMENU popup = CreatePopupMenu();
-  for (const MenuItemDesign& item : design.Items) {
-    if (item.Caption == nullptr) {
-      AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
-      continue;
-    }
-    std::wstring caption = ShownWideOf(item.Caption);
-    if (const std::optional<ItemKey> key = KeyOf(item.Shortcut)) {
-      caption += L"\t";
-      caption += key->Shown;
-    }
-    const UINT checked = CheckedFor(item) ? MF_CHECKED : MF_UNCHECKED;
-    AppendMenuW(popup, MF_STRING | checked, MenuId(*item.Command), caption.c_str());
-  }
+  for (const MenuItemDesign& item : design.Items) AppendItem(popup, item, ClockSettings{});
   return popup;
 }
 
 }  // namespace
 
 MainWindow::MainWindow(KeptStore& store, const KeptStart& kept, int before)
-    : keptPlace_(kept.State.Place),
+    : keptPlaces_(kept.State.Places),
       keptSettings_(kept.State.Settings),
       before_(before),
       readProblem_(kept.Problem),
@@ -135,8 +142,9 @@ bool MainWindow::Create(int show) {
                                       CW_USEDEFAULT, CW_USEDEFAULT, frame.cx, frame.cy, nullptr,
                                       nullptr, GetModuleHandleW(nullptr), this);
   if (window == nullptr) return false;
+  form_.KeptPlaces(keptPlaces_);
   Carry(form_.ShowSettings(keptSettings_));
-  PlaceOnScreen();
+  PlaceOnScreen(keptPlaces_.Of(Compact()), before_);
   ShowWindow(window, show);
   UpdateWindow(window);
   if (readProblem_) PostMessageW(window, kSayReadProblem, 0, 0);
@@ -160,7 +168,7 @@ bool MainWindow::RegisterClasses() const {
   form.lpszClassName = kFormClass;
   WNDCLASSEXW paintBox{};
   paintBox.cbSize = sizeof paintBox;
-  paintBox.style = CS_HREDRAW | CS_VREDRAW;
+  paintBox.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
   paintBox.lpfnWndProc = PaintBoxProcedure;
   paintBox.hInstance = instance;
   paintBox.hCursor = form.hCursor;
@@ -209,6 +217,10 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM w, LPARAM l) {
       return ScaledFrame(static_cast<int>(w), *reinterpret_cast<SIZE*>(l)) ? TRUE : FALSE;
     case WM_DPICHANGED:
       OnDpiChanged(HIWORD(w), *reinterpret_cast<const RECT*>(l));
+      return 0;
+    case WM_CONTEXTMENU:
+      if (!form_.OffersContextMenu()) break;
+      ShowContextMenu(l);
       return 0;
     case WM_WINDOWPOSCHANGED:
       return OnPositionChanged(w, l);
@@ -284,7 +296,7 @@ void MainWindow::OnDpiChanged(int dotsPerInch, const RECT& suggested) {
 bool MainWindow::ScaledFrame(int dotsPerInch, SIZE& frame) const {
   if (dotsPerInch <= 0) return false;
   const SIZE client = ClientAt(dotsPerInch);
-  frame = FrameSizeOf(client.cx, client.cy, dotsPerInch);
+  frame = FrameSizeOf(client.cx, client.cy, dotsPerInch, !Compact());
   return true;
 }
 
@@ -298,8 +310,13 @@ SIZE MainWindow::ClientAt(int dotsPerInch) const {
           static_cast<LONG>(std::lround(client.bottom * scale))};
 }
 
-// The frame of the least client area for the settings, below the menu bar.
+// The frame of the least client area for the settings, below the menu bar,
+// or in the compact view, which has no menu, of the least paint box.
 SIZE MainWindow::LeastFrame() const {
+  if (Compact()) {
+    return FrameSizeOf(Device(kLeastCompactWidth), Device(kLeastCompactHeight), dotsPerInch_,
+                       false);
+  }
   return FrameSizeOf(Device(kLeastClientWidth),
                      Device(LeastClientHeight(form_.Settings().SecondDialShown)), dotsPerInch_);
 }
@@ -334,6 +351,12 @@ LRESULT CALLBACK MainWindow::PaintBoxProcedure(HWND window, UINT message, WPARAM
   switch (message) {
     case WM_ERASEBKGND:
       return 1;  // the bitmap covers it all
+    case WM_LBUTTONDBLCLK:
+      if (self != nullptr) {
+        self->Carry(self->form_.PictureDoubleClicked());
+        return 0;
+      }
+      break;
     case WM_PAINT:
       if (self != nullptr) {
         self->PaintBox1Paint();
@@ -399,14 +422,16 @@ void MainWindow::CreateMenu(HWND window) {
 // The panel along the bottom in the rows the form lays it out in for the
 // client area's logical width, its controls at their places in device
 // pixels at the window's ratio; the paint box fills the client area above
-// it.
+// it. In the compact view the panel stands below the client area, its
+// controls hidden.
 void MainWindow::LayOut() {
   if (controls_.PaintBox1 == nullptr) return;
   const double ratio = Ratio();
   const Box shown = ClientAreaOf(controls_.Form);
   const PanelLayout layout =
       LayOutPanel(WholeLogicalPixels(shown.Width, ratio), form_.Settings().SecondDialShown);
-  const int panelTop = std::max(0, shown.Height - ToDevicePixels(layout.Height, ratio));
+  const int panelHeight = Compact() ? 0 : ToDevicePixels(layout.Height, ratio);
+  const int panelTop = std::max(0, shown.Height - panelHeight);
   // All moved at once, so that none is drawn where another has still to go.
   HDWP moves = BeginDeferWindowPos(
       static_cast<int>(2 + kRadioButtonDesigns.size() + 3 * kNumberFields.size()));
@@ -445,8 +470,10 @@ HWND MainWindow::FocusToRestore() const {
 // The frame at least as large as the least, wholly on the work area of the
 // monitor that holds the kept title bar, or of the nearest monitor, or in
 // the middle of the primary monitor's; made smaller where the area is, and
-// stepped aside of the clocks running already. The keeper learns where.
-void MainWindow::PlaceOnScreen() {
+// stepped aside of the `before` clocks running already. The keeper learns
+// where.
+void MainWindow::PlaceOnScreen(const std::optional<WindowPlace>& kept, int before) {
+  const bool menu = !Compact();
   RECT frame{};
   GetWindowRect(controls_.Form, &frame);
   Opening opening;
@@ -455,18 +482,73 @@ void MainWindow::PlaceOnScreen() {
   const SIZE least = LeastFrame();
   opening.LeastWidth = least.cx;
   opening.LeastHeight = least.cy;
-  if (keptPlace_) {
-    const SIZE kept =
-        FrameSizeOf(Device(keptPlace_->Width), Device(keptPlace_->Height), dotsPerInch_);
-    opening.Width = kept.cx;
-    opening.Height = kept.cy;
-    opening.Kept = FrameCorner{keptPlace_->X, keptPlace_->Y};
+  if (kept) {
+    const SIZE size = FrameSizeOf(Device(kept->Width), Device(kept->Height), dotsPerInch_, menu);
+    opening.Width = size.cx;
+    opening.Height = size.cy;
+    opening.Kept = FrameCorner{kept->X, kept->Y};
   }
-  opening.Before = before_;
+  opening.Before = before;
   const Box placed = OpeningFrame(WorkAreas(), PrimaryWorkArea(), opening);
   SetWindowPos(controls_.Form, nullptr, placed.X, placed.Y, placed.Width, placed.Height,
                SWP_NOZORDER | SWP_NOACTIVATE);
-  if (const std::optional<WindowPlace> place = ShownPlace()) keeper_.Opened(*place);
+  if (!IsIconic(controls_.Form) && !IsZoomed(controls_.Form)) {
+    keeper_.Opened(Compact(), FramePlace());
+  }
+}
+
+// The compact view has no menu and shows no panel; the window goes to the
+// place the view was left at, else keeps its corner at the view's own
+// size. Before the window is first shown it is only sized: it is placed
+// when it is shown.
+void MainWindow::ChangeView(const ViewChange& change) {
+  const HWND window = controls_.Form;
+  SetMenu(window, change.Compact ? nullptr : controls_.MainMenu1);
+  LayOut();
+  KeepFocusWithinReach();
+  const int panel =
+      change.Compact ? 0 : LayOutPanel(change.PaintBoxWidth, form_.Settings().SecondDialShown).Height;
+  if (!IsWindowVisible(window)) {
+    if (!change.Place) {
+      const SIZE size = FrameSizeOf(Device(change.PaintBoxWidth),
+                                    Device(change.PaintBoxHeight + panel), dotsPerInch_,
+                                    !change.Compact);
+      SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    return;
+  }
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  PlaceOnScreen(change.Place.value_or(WindowPlace{frame.left, frame.top, change.PaintBoxWidth,
+                                                  change.PaintBoxHeight + panel}),
+                0);
+}
+
+// Windows keeps a topmost window above every window that is not.
+void MainWindow::StayOnTop(bool onTop) const {
+  SetWindowPos(controls_.Form, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// At the mouse, or for the menu key (-1, -1) at the picture's top left;
+// the chosen item comes as its command.
+void MainWindow::ShowContextMenu(LPARAM at) const {
+  POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+  if (at == static_cast<LPARAM>(-1)) {
+    point = {0, 0};
+    ClientToScreen(controls_.PaintBox1, &point);
+  }
+  const HMENU menu = CreatePopupMenu();
+  const ClockSettings settings = form_.Settings();
+  for (const MenuItemDesign* item : ContextMenuItems()) AppendItem(menu, *item, settings);
+  TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, point.x, point.y, 0,
+                 controls_.Form, nullptr);
+  DestroyMenu(menu);
+}
+
+bool MainWindow::Compact() const {
+  return form_.Settings().CompactView;
 }
 
 void MainWindow::OnCommand(UINT id, UINT code) {
@@ -497,7 +579,7 @@ void MainWindow::OnTimer(UINT_PTR id) {
 
 void MainWindow::OnClose() {
   KillTimer(controls_.Form, kKeepTimer);
-  keeper_.Finish(form_.Settings(), ShownPlace());
+  keeper_.Finish(form_.Settings(), form_.Places());
   DestroyWindow(controls_.Form);
 }
 
@@ -577,6 +659,8 @@ void MainWindow::Carry(const FormActions& actions) {
     SetTimer(window, kTimer1,
              static_cast<UINT>(std::max<std::int64_t>(actions.TickAfter->count(), 0)), nullptr);
   }
+  if (actions.View) ChangeView(*actions.View);
+  if (actions.StaysOnTop) StayOnTop(*actions.StaysOnTop);
   if (actions.Controls) ShowInControls(*actions.Controls);
   if (actions.PaintBoxWidth) SetPaintBoxWidth(*actions.PaintBoxWidth);
   // "zweite Uhr" may change the panel's rows.
@@ -648,7 +732,7 @@ void MainWindow::SetPaintBoxWidth(int width) {
   GetWindowRect(controls_.Form, &frame);
   RECT client{};
   GetClientRect(controls_.Form, &client);
-  const SIZE wanted = FrameSizeOf(Device(width), client.bottom, dotsPerInch_);
+  const SIZE wanted = FrameSizeOf(Device(width), client.bottom, dotsPerInch_, !Compact());
   const int height = std::max<int>(frame.bottom - frame.top, LeastFrame().cy);
   SetWindowPos(controls_.Form, nullptr, 0, 0, wanted.cx, height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -739,14 +823,22 @@ void MainWindow::KeepSoon() {
 
 void MainWindow::KeepNow() {
   KillTimer(controls_.Form, kKeepTimer);
-  keeper_.KeepNow(form_.Settings(), ShownPlace());
+  keeper_.KeepNow(form_.Settings(), form_.Places());
 }
 
 // The frame's corner on the desktop with the logical size of its client
-// area, as it stands when not minimised or maximised; none then. In
-// logical pixels the size is the same on a monitor of any density.
+// area, as it stands when shown and neither minimised nor maximised; none
+// otherwise. In logical pixels the size is the same on a monitor of any
+// density.
 std::optional<WindowPlace> MainWindow::ShownPlace() const {
-  if (IsIconic(controls_.Form) || IsZoomed(controls_.Form)) return std::nullopt;
+  const HWND window = controls_.Form;
+  if (window == nullptr || !IsWindowVisible(window) || IsIconic(window) || IsZoomed(window)) {
+    return std::nullopt;
+  }
+  return FramePlace();
+}
+
+WindowPlace MainWindow::FramePlace() const {
   RECT frame{};
   GetWindowRect(controls_.Form, &frame);
   RECT client{};

@@ -16,6 +16,8 @@
 //   MainMenu1      the menu of the form's design (kMenus), whose "Hilfe"
 //                  shows the "Über Quivendel" box
 //   Timer1         a one-shot timer for the refresh the form asks for
+// In the compact view the window has no menu and its panel stands below
+// the client area; the picture's context menu offers the menu's items.
 // Windows only.
 #pragma once
 
@@ -75,6 +77,7 @@ class MainWindow final : private FormPlatform {
   double RefreshRate() const override;
   std::chrono::nanoseconds Monotonic() const override;
   ScreenSize Screen() const override;
+  std::optional<WindowPlace> ShownPlace() const override;
 
   static LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
   static LRESULT CALLBACK PaintBoxProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
@@ -102,7 +105,11 @@ class MainWindow final : private FormPlatform {
   void MarkModeTabStop() const;
   void LayOut();
   void KeepFocusWithinReach();
-  void PlaceOnScreen();
+  void PlaceOnScreen(const std::optional<WindowPlace>& kept, int before);
+  void ChangeView(const ViewChange& change);
+  void StayOnTop(bool onTop) const;
+  void ShowContextMenu(LPARAM at) const;
+  bool Compact() const;
 
   bool OnTab(bool back);
   bool OnArrow(HWND button, WPARAM key);
@@ -119,10 +126,10 @@ class MainWindow final : private FormPlatform {
   void kopieren1Click();
   void KeepSoon();
   void KeepNow();
-  std::optional<WindowPlace> ShownPlace() const;
+  WindowPlace FramePlace() const;
   void Say(const std::string& line) const;
 
-  std::optional<WindowPlace> keptPlace_;
+  ViewPlaces keptPlaces_;
   ClockSettings keptSettings_;
   int before_;
   std::optional<std::string> readProblem_;

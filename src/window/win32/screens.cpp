@@ -44,13 +44,13 @@ int DotsPerInchOf(HWND window) {
   return SystemDotsPerInch();
 }
 
-SIZE FrameSizeOf(int clientWidth, int clientHeight, int dotsPerInch) {
+SIZE FrameSizeOf(int clientWidth, int clientHeight, int dotsPerInch, bool withMenu) {
   static AdjustForDpi* const adjustForDpi =
       User32Function<AdjustForDpi>("AdjustWindowRectExForDpi");
   RECT rect{0, 0, clientWidth, clientHeight};
   if (adjustForDpi == nullptr ||
-      !adjustForDpi(&rect, kFormStyle, TRUE, 0, static_cast<UINT>(dotsPerInch))) {
-    AdjustWindowRectEx(&rect, kFormStyle, TRUE, 0);
+      !adjustForDpi(&rect, kFormStyle, withMenu ? TRUE : FALSE, 0, static_cast<UINT>(dotsPerInch))) {
+    AdjustWindowRectEx(&rect, kFormStyle, withMenu ? TRUE : FALSE, 0);
   }
   return {rect.right - rect.left, rect.bottom - rect.top};
 }

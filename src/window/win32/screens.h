@@ -24,9 +24,9 @@ inline constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 // window's.
 int DotsPerInchOf(HWND window);
 
-// The window's frame, with its menu bar, around a client area of that size
-// in device pixels, at the dots per inch.
-SIZE FrameSizeOf(int clientWidth, int clientHeight, int dotsPerInch);
+// The window's frame, with its menu bar or without (the compact view),
+// around a client area of that size in device pixels, at the dots per inch.
+SIZE FrameSizeOf(int clientWidth, int clientHeight, int dotsPerInch, bool withMenu = true);
 
 Box BoxOf(const RECT& rect);
 

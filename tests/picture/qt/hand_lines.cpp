@@ -59,14 +59,6 @@ std::vector<QPointF> Along(QPointF centre, QPointF tip, double from, double to) 
   return points;
 }
 
-double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
-  const QPointF ab = b - a;
-  const double squared = QPointF::dotProduct(ab, ab);
-  const double t =
-      squared == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / squared, 0.0, 1.0);
-  return Length(p - (a + ab * t));
-}
-
 int Blueness(TColor c) {
   return int{c.B} - std::max(int{c.R}, int{c.G});
 }
@@ -154,6 +146,14 @@ void ReadMirrors(const QImage& image, const DialHands& dial, const Hand& hand, F
 }
 
 }  // namespace
+
+double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
+  const QPointF ab = b - a;
+  const double squared = QPointF::dotProduct(ab, ab);
+  const double t =
+      squared == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / squared, 0.0, 1.0);
+  return Length(p - (a + ab * t));
+}
 
 std::vector<DialHands> RecordedHands(TestPicture picture) {
   RecordingCanvas recording;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ std::string HandFaults(const QImage& image, const std::vector<DialHands>& dials)
 // Empty when every mirror image of every hand keeps clear of all the dial's
 // hands, so that the check above can tell them apart; otherwise which not.
 std::string MirrorsTooClose(const std::vector<DialHands>& dials);
+
+// How far the point lies from the segment from a to b.
+double DistanceToSegment(QPointF p, QPointF a, QPointF b);
 
 // The octant, 0..7, a hand points into on the screen: 0 from three o'clock
 // up to half past one, counting counter-clockwise.

@@ -905,7 +905,8 @@ class Form1Test : public QObject {
       }
     }
     QCOMPARE(items, (QStringList{"Kopieren", "Ende", "zweite Uhr", "mathematische Richtung",
-                                 "Zeitbezeichnungen", "Über Quivendel …"}));
+                                 "Zeitbezeichnungen", "Kompaktansicht", "Immer im Vordergrund",
+                                 "Über Quivendel …"}));
   }
 };
 

@@ -202,7 +202,7 @@ TEST_F(SettingsFile, AByteOrderMarkIsRead) {
   EXPECT_EQ(start.Problem, std::nullopt);
   EXPECT_EQ(start.State.Settings.Mode, SecondDialMode::Sternzeit);
   EXPECT_EQ(start.State.Settings.Grundzahl, "60");
-  EXPECT_EQ(start.State.Place, (WindowPlace{10, 20, 700, 400}));
+  EXPECT_EQ(start.State.Places.Normal, (WindowPlace{10, 20, 700, 400}));
   EXPECT_EQ(store.Write(KeptTexts(Changed())), std::nullopt);
   SettingsStore next(path);
   EXPECT_EQ(StartKeeping(next).State, Changed());
@@ -228,7 +228,7 @@ TEST_F(SettingsFile, ALinkInACircleIsSaidAndLeftAlone) {
     EXPECT_EQ(start.State, KeptState{});
     EXPECT_FALSE(start.MayWrite);
     SettingsKeeper keeper(store, start, [](const std::string&) {});
-    keeper.Finish(Changed().Settings, Changed().Place);
+    keeper.Finish(Changed().Settings, Changed().Places);
     EXPECT_EQ(QFileInfo(path).symLinkTarget(), QFileInfo(target).absoluteFilePath());
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".unbrauchbar")));
   }
@@ -287,7 +287,7 @@ TEST_P(LeftAlone, IsNeitherCopiedNorWritten) {
   EXPECT_EQ(start.Problem.value_or(""), head + says);
   EXPECT_EQ(start.State.Settings.Grundzahl, c.valuesUsed ? "60" : "100");
   SettingsKeeper keeper(store, start, [&](const std::string& line) { said.push_back(line); });
-  keeper.Finish(Changed().Settings, Changed().Place);
+  keeper.Finish(Changed().Settings, Changed().Places);
   EXPECT_TRUE(said.empty());
   EXPECT_TRUE(Copies().isEmpty()) << Copies().join(QLatin1Char(' ')).toStdString();
   switch (c.lying) {

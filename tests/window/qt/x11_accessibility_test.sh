@@ -65,6 +65,9 @@ readonly expected='application | Quivendel
           menu item | zweite Uhr
           menu item | mathematische Richtung
           menu item | Zeitbezeichnungen
+          separator | 
+          menu item | Kompaktansicht
+          menu item | Immer im Vordergrund
       menu item | Hilfe
         popup menu | 
           menu item | Über Quivendel …'

@@ -296,7 +296,7 @@ TEST_P(RegistryLeftAlone, IsNeitherCopiedNorWritten) {
   RegistryStore store;
   const KeptStart start = StartKeeping(store);
   SettingsKeeper keeper(store, start, [](const std::string&) {});
-  keeper.Finish(Changed().Settings, Changed().Place);
+  keeper.Finish(Changed().Settings, Changed().Places);
   Allow(KEY_ALL_ACCESS);
   EXPECT_FALSE(start.MayWrite);
   EXPECT_EQ(
