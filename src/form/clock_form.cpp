@@ -206,7 +206,9 @@ bool ClockForm::OffersContextMenu() const {
 }
 
 // The place of the view left is kept where the window stands as the user
-// left it; the view entered is drawn whole.
+// left it; the view entered is drawn whole. The small compact window first
+// opens where the window stands; the normal one, whose place the clock's
+// own rules chose when it was never kept, opens by them again.
 void ClockForm::NoteViewChange(bool compact, FormActions& actions) {
   if (const std::optional<WindowPlace> now = platform_.ShownPlace()) {
     places_.Of(controls_.CompactView) = *now;
@@ -216,6 +218,7 @@ void ClockForm::NoteViewChange(bool compact, FormActions& actions) {
   const bool second = fields_.SecondDialShown;
   change.PaintBoxWidth = compact ? CompactWidth(second) : (second ? kTwoDialsWidth : kOneDialWidth);
   change.PaintBoxHeight = compact ? kCompactHeight : kPaintBoxHeight;
+  change.KeepCorner = compact;
   actions.View = change;
   actions.RedrawAll = true;
 }

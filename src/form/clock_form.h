@@ -106,11 +106,13 @@ struct FieldCorrection {
 struct ViewChange {
   bool Compact = false;
   // Where the window was last left in that view; none: with the paint box
-  // at the view's own size below, its frame's corner where it stands, or
-  // in the middle of the screen before it is first shown.
+  // at the view's own size below, and where the window stands (KeepCorner:
+  // its frame's corner stays) or in the middle of the screen, as at the
+  // start with nothing kept.
   std::optional<WindowPlace> Place;
   int PaintBoxWidth = 0;  // the design's, or CompactWidth × kCompactHeight
   int PaintBoxHeight = 0;
+  bool KeepCorner = false;  // the compact view opens where the window stands
   friend bool operator==(const ViewChange&, const ViewChange&) = default;
 };
 

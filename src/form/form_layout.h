@@ -131,7 +131,7 @@ inline constexpr MenuItemDesign kEinstellungenItems[] = {
     {"Zeitbezeichnungen1", "Zeit&bezeichnungen", MenuCommand::Zeitbezeichnungen,
      &ClockSettings::LabelsShown},
     {"N2"},
-    {"Kompaktansicht1", "&Kompaktansicht", MenuCommand::Kompaktansicht, &ClockSettings::CompactView,
+    {"Kompaktansicht1", "Kompakt&ansicht", MenuCommand::Kompaktansicht, &ClockSettings::CompactView,
      ItemShortcut::Compact},
     {"ImmerImVordergrund1", "&Immer im Vordergrund", MenuCommand::ImmerImVordergrund,
      &ClockSettings::StaysOnTop},

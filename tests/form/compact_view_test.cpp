@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -185,6 +186,22 @@ TEST(ContextMenu, OffersEveryItemOfTheMenuBarInItsOrder) {
   EXPECT_EQ(commands.size(), kMenuCommands);
 }
 
+// In the one menu every item's letter chooses it alone.
+TEST(ContextMenu, EachItemHasALetterOfItsOwn) {
+  std::set<std::string> letters;
+  for (const MenuItemDesign* item : ContextMenuItems()) {
+    if (item->Caption == nullptr) continue;
+    const std::string caption = item->Caption;
+    const std::size_t mark = caption.find('&');
+    ASSERT_NE(mark, std::string::npos) << caption;
+    // One letter, in UTF-8 ("Ü" takes two bytes), in small letters.
+    std::string letter = caption.substr(mark + 1, (caption[mark + 1] & 0x80) ? 2 : 1);
+    if (letter == "\xc3\x9c") letter = "\xc3\xbc";
+    for (char& c : letter) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(letters.insert(letter).second) << caption << " shares its letter";
+  }
+}
+
 // --- The form in the compact view ------------------------------------------
 
 // A form on a clock standing still, its window shown at a place.
@@ -227,7 +244,7 @@ TEST(CompactView, KompaktansichtShowsTheDesignPictureScaled) {
   EXPECT_FALSE(CheckedFor(item));
   EXPECT_FALSE(shell.form.OffersContextMenu());
   const FormActions entered = shell.form.Choose(MenuCommand::Kompaktansicht);
-  EXPECT_EQ(entered.View, (ViewChange{true, std::nullopt, 240, 126}));
+  EXPECT_EQ(entered.View, (ViewChange{true, std::nullopt, 240, 126, true}));
   ASSERT_TRUE(entered.Controls.has_value());
   EXPECT_TRUE(CheckedFor(item, *entered.Controls));
   EXPECT_TRUE(entered.SettingsChanged);
@@ -255,14 +272,14 @@ TEST(CompactView, EachViewGoesBackToWhereItWasLeft) {
   EXPECT_EQ(shell.form.Places(), (ViewPlaces{CompactForm::kNormal, moved}));
 
   const FormActions left = shell.form.PictureDoubleClicked();
-  EXPECT_EQ(left.View, (ViewChange{false, CompactForm::kNormal, 940, 495}));
+  EXPECT_EQ(left.View, (ViewChange{false, CompactForm::kNormal, 940, 495, false}));
   EXPECT_FALSE(shell.form.Settings().CompactView);
   shell.Enter(left);
   EXPECT_EQ(shell.form.Places(), (ViewPlaces{CompactForm::kNormal, moved}));
   EXPECT_FALSE(shell.form.PictureDoubleClicked().View.has_value()) << "only the compact view";
 
   const FormActions again = shell.form.ToggleCompactView();
-  EXPECT_EQ(again.View, (ViewChange{true, moved, 240, 126}));
+  EXPECT_EQ(again.View, (ViewChange{true, moved, 240, 126, true}));
 }
 
 // A window that is not shown as the user left it (not yet shown,
@@ -272,9 +289,9 @@ TEST(CompactView, AWindowNotShownKeepsTheLastPlace) {
   shell.form.KeptPlaces({WindowPlace{5, 6, 700, 500}, WindowPlace{7, 8, 200, 105}});
   shell.platform.At.reset();
   const FormActions entered = shell.form.ToggleCompactView();
-  EXPECT_EQ(entered.View, (ViewChange{true, WindowPlace{7, 8, 200, 105}, 240, 126}));
+  EXPECT_EQ(entered.View, (ViewChange{true, WindowPlace{7, 8, 200, 105}, 240, 126, true}));
   EXPECT_EQ(shell.form.ToggleCompactView().View,
-            (ViewChange{false, WindowPlace{5, 6, 700, 500}, 940, 495}));
+            (ViewChange{false, WindowPlace{5, 6, 700, 500}, 940, 495, false}));
 }
 
 // The settings kept from the last run: the view and staying on top are
@@ -287,7 +304,7 @@ TEST(CompactView, KeptSettingsAskForTheViewAndStayingOnTop) {
   kept.StaysOnTop = true;
   kept.SecondDialShown = false;
   const FormActions shown = shell.form.ShowSettings(kept);
-  EXPECT_EQ(shown.View, (ViewChange{true, std::nullopt, 120, 126}));
+  EXPECT_EQ(shown.View, (ViewChange{true, std::nullopt, 120, 126, true}));
   EXPECT_EQ(shown.StaysOnTop, true);
   EXPECT_FALSE(shown.PaintBoxWidth.has_value()) << "the view's place decides";
   EXPECT_EQ(shell.form.Settings(), kept);

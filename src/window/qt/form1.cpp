@@ -313,8 +313,8 @@ void TForm1::KeepLeastSize() {
 // The compact view hides the menu bar and the panel, and the keyboard goes
 // to the picture, whose menu key opens its context menu; the normal view
 // shows them again, with the keyboard in the first field. The window goes
-// to the place the view was left at, else keeps its corner at the view's
-// own size.
+// to the place the view was left at, else at the view's own size to where
+// the form says.
 void TForm1::ChangeView(const ViewChange& change) {
   const bool compact = change.Compact;
   menuBar()->setVisible(!compact);
@@ -331,16 +331,18 @@ void TForm1::ChangeView(const ViewChange& change) {
     const int around = compact ? 0 : menuBar()->sizeHint().height() + Panel1->height();
     resize(change.PaintBoxWidth, change.PaintBoxHeight + around);
     restoredAt_.reset();
-    if (placed_) restoredAt_ = pos();
+    if (placed_ && change.KeepCorner) restoredAt_ = pos();
   }
   if (placed_) PlaceOnScreen(0);
 }
 
-// Qt tells the window system without making the window anew: X11's window
-// managers keep it above the others (_NET_WM_STATE_ABOVE). Some Wayland
-// compositors do not let a program ask that.
+// The widget's flags, which a window made anew takes, and the platform
+// window's, which Qt tells the window system without making it anew: X11's
+// window managers keep it above the others (_NET_WM_STATE_ABOVE). Some
+// Wayland compositors do not let a program ask that.
 void TForm1::StayOnTop(bool onTop) {
   overrideWindowFlags(windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop));
+  if (QWindow* window = windowHandle()) window->setFlag(Qt::WindowStaysOnTopHint, onTop);
 }
 
 WindowPlace TForm1::Place() const {

@@ -498,9 +498,9 @@ void MainWindow::PlaceOnScreen(const std::optional<WindowPlace>& kept, int befor
 }
 
 // The compact view has no menu and shows no panel; the window goes to the
-// place the view was left at, else keeps its corner at the view's own
-// size. Before the window is first shown it is only sized: it is placed
-// when it is shown.
+// place the view was left at, else at the view's own size to where the
+// form says. Before the window is first shown it is only sized: it is
+// placed when it is shown.
 void MainWindow::ChangeView(const ViewChange& change) {
   const HWND window = controls_.Form;
   SetMenu(window, change.Compact ? nullptr : controls_.MainMenu1);
@@ -518,11 +518,17 @@ void MainWindow::ChangeView(const ViewChange& change) {
     }
     return;
   }
-  RECT frame{};
-  GetWindowRect(window, &frame);
-  PlaceOnScreen(change.Place.value_or(WindowPlace{frame.left, frame.top, change.PaintBoxWidth,
-                                                  change.PaintBoxHeight + panel}),
-                0);
+  if (change.Place || change.KeepCorner) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    PlaceOnScreen(change.Place.value_or(WindowPlace{frame.left, frame.top, change.PaintBoxWidth,
+                                                    change.PaintBoxHeight + panel}),
+                  0);
+    return;
+  }
+  const SIZE size = FrameSizeOf(change.PaintBoxWidth, change.PaintBoxHeight + panel, true);
+  SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PlaceOnScreen(std::nullopt, 0);
 }
 
 // Windows keeps a topmost window above every window that is not.
