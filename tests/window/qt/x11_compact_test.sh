@@ -261,6 +261,13 @@ wait_for "the compact window again" compact_look compact-again
 context_item i
 wait_for "_NET_WM_STATE_ABOVE again" above
 echo "ok: the compact view comes back where it was left ($compact_place)"
+# Strg+K works without the menu bar too: out of the view and back.
+xdotool key ctrl+k
+wait_for "the normal view by Strg+K" normal_look left-by-key
+xdotool key ctrl+k
+wait_for "the compact view by Strg+K" compact_look entered-by-key
+[ "$x $y" = "$compact_place" ] || fail "Strg+K twice moved the compact window to $x $y"
+echo "ok: Strg+K leaves the compact view and enters it again"
 
 # --- kept across a restart -----------------------------------------------------
 
