@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
@@ -359,6 +360,33 @@ class CopyTest : public QObject {
     constexpr double kDotRounding = 0.05;
     QVERIFY(std::abs(pngWidth - svgWidth) <= kDotRounding);
     QVERIFY(std::abs(pngHeight - svgHeight) <= kDotRounding);
+  }
+
+  // Beyond a window's bitmap (8192 x 8192 device pixels) the PNG is the
+  // picture at the largest ratio whose bitmap fits, of the window's
+  // physical size as the SVG states it; no flavour is empty.
+  void aHugeWindowCopiesEveryFlavourWithinTheBitmapsLimit() {
+    QWidget* box = Part<QWidget>(*form_, "PaintBox1");
+    form_->resize(9000, form_->height() - box->height() + 9000);
+    QTRY_COMPARE(box->size(), QSize(9000, 9000));
+    form_->kopieren1Click();
+    // Qt reads no image over 128 MiB unless asked to.
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(0);
+    const QImage png = CopiedPng();
+    QImageReader::setAllocationLimit(limit);
+    QVERIFY(!png.isNull());
+    QVERIFY(qint64{png.width()} * png.height() <= qint64{8192} * 8192);
+    QCOMPARE(png.width(), 8192);
+    QCOMPARE(png.height(), 8192);
+    const double ratio = png.width() / 9000.0 * form_->devicePixelRatioF();
+    QVERIFY(HasHub(png, qRound(2250 * ratio), qRound(4500 * ratio)));
+    QVERIFY(HasHub(png, qRound(6750 * ratio), qRound(4500 * ratio)));
+    QCOMPARE(png.pixelColor(5, 5), QColor(Qt::white));
+    QVERIFY(CopiedSvg().contains(R"(viewBox="0 0 9000 9000")"));
+    QVERIFY(!CopiedEmf().empty());
+    const double svgWidth = SvgMillimetres(CopiedSvg(), "width");
+    QVERIFY(std::abs(png.width() * 1000.0 / png.dotsPerMeterX() - svgWidth) <= 0.5);
   }
 
   // The text is quivendel-render's for the copied instant and settings,

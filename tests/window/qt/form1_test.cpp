@@ -343,6 +343,24 @@ class Form1Test : public QObject {
     QCOMPARE(QSize(place.Width, place.Height), form_->size());
   }
 
+  // A window beyond a window's bitmap (8192 x 8192 device pixels) shows its
+  // picture, drawn at a lower ratio and stretched: white, with the hubs
+  // where the picture of its size has them, and not black.
+  void aHugeWindowShowsItsPicture() {
+    Open();
+    form_->resize(9000, form_->height() - PaintBox()->height() + 9000);
+    QTRY_COMPARE(PaintBox()->size(), QSize(9000, 9000));
+    for (const QPoint hub : {QPoint(2250, 4500), QPoint(6750, 4500)}) {
+      const QImage around =
+          PaintBox()->grab(QRect(hub - QPoint(50, 50), QSize(100, 100))).toImage();
+      const qreal ratio = around.devicePixelRatio();
+      QVERIFY(HasHub(around, qRound(50 * ratio), qRound(50 * ratio)));
+      QCOMPARE(around.pixelColor(2, 2), QColor(Qt::white));
+    }
+    const QImage corner = PaintBox()->grab(QRect(0, 0, 40, 40)).toImage();
+    QCOMPARE(corner.pixelColor(5, 5), QColor(Qt::white));
+  }
+
   // Two dials with their hubs where the design puts them, on white.
   void theScreenShowsTwoDials() {
     Open();
