@@ -75,6 +75,15 @@ QImage DrawnAlone(const PictureLayers& layers, const PictureShows& shows, Pictur
   return image;
 }
 
+// Below ratio 1 a hub's outline is thinner than a device pixel; there the
+// hub put on from its image differs from the hub the whole picture draws by
+// one or two in a channel (at ratio 0.26, the compact view 240 pixels
+// wide), so the hubs are drawn with the rest of the over layer, as the
+// whole picture draws them.
+bool HubsPutOnAlone(const PictureLayers& layers) {
+  return layers.Ratio() >= 1;
+}
+
 bool FitsInWindowBitmap(const PictureLayers& layers) {
   const qint64 pixels = qint64{layers.DeviceWidth()} * layers.DeviceHeight();
   return layers.DeviceWidth() > 0 && layers.DeviceHeight() > 0 &&
@@ -122,7 +131,9 @@ bool LayeredPicture::Bring(const PictureLayers& layers, const PictureShows& show
       kept_ = draw(kKeptLayer);
       if (under_.isNull() || kept_.isNull()) return false;
       hubs_.clear();
+      hubsAlone_ = HubsPutOnAlone(layers);
       for (const PictureParts hub : {PartsOfDial(0, kDialHub), PartsOfDial(1, kDialHub)}) {
+        if (!hubsAlone_) break;
         const QRect box = ToQRect(layers.ReachOf(hub));
         if (box.isEmpty()) continue;
         hubs_.push_back({DrawnAlone(layers, shows, hub, box.topLeft(), box.size()), box.topLeft()});
@@ -159,6 +170,10 @@ void LayeredPicture::Present(QImage& target, const QRegion& region) const {
     return;
   }
   for (const QRect& rect : rects) CopyPixels(kept_, target, rect);
+  if (!hubsAlone_) {
+    DrawParts(target, rects, *layers_, shows_, kOverLayer);
+    return;
+  }
   DrawParts(target, rects, *layers_, shows_, kOverLayer & ~PartsOfBothDials(kDialHub));
   DrawHubs(target, rects);
 }

@@ -179,7 +179,8 @@ std::vector<SequenceCase> Sequences() {
   }
   for (const auto& [name, ratio] :
        {std::pair{"AtRatio2", 2.0}, std::pair{"AtRatio1_25", 1.25}, std::pair{"AtRatio1_5", 1.5},
-        std::pair{"AtRatio3", 3.0}, std::pair{"AtRatio0_75", 0.75}, std::pair{"AtRatio0_5", 0.5}}) {
+        std::pair{"AtRatio3", 3.0}, std::pair{"AtRatio0_75", 0.75}, std::pair{"AtRatio0_5", 0.5},
+        std::pair{"AtRatio0_255", 0.25531914893617021}, std::pair{"AtRatio4", 4.0}}) {
     cases.push_back({name, Sweep(kWinterMorning, 40, kRefresh, AtRatio(ratio))});
   }
   cases.push_back({"Clockwise24Hours", Sweep(kWinterMorning, 40, kRefresh, clockwise24)});
@@ -381,7 +382,7 @@ TEST(PictureLayers, AreLayeredWhereTheDialsDrawNoPixelInCommon) {
 // can lie partly outside it, where an edge blends with what was there.)
 TEST(PictureLayers, PartsDrawnIntoBoxesGiveThePixelsOfTheWhole) {
   std::mt19937 random(20261221);
-  for (const qreal ratio : {0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0}) {
+  for (const qreal ratio : {0.25531914893617021, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0}) {
     for (int moment = 0; moment < 6; ++moment) {
       const Step step{kWinterMorning + moment * 3h + moment * 517s, {}, kDesign, ratio};
       const QImage whole = Whole(step);
@@ -423,7 +424,7 @@ TEST(PictureLayers, PartsDrawnIntoBoxesGiveThePixelsOfTheWhole) {
 // files' bitmaps opaque: one picture is the same bytes in both, at every
 // ratio.
 TEST(PictureLayers, ArePremultipliedAndTheSameBytesAsAnOpaqueBitmap) {
-  for (const qreal ratio : {0.75, 1.0, 1.25, 2.0, 3.0}) {
+  for (const qreal ratio : {0.25531914893617021, 0.5, 0.75, 1.0, 1.25, 2.0, 3.0, 4.0}) {
     for (int moment = 0; moment < 3; ++moment) {
       const Step step{kWinterMorning + moment * 5h + moment * 719s, {}, kDesign, ratio};
       const QImage opaque = Whole(step);
