@@ -21,6 +21,15 @@ int StretchedUp(int at, int shown, int bitmap) {
   return static_cast<int>((std::int64_t{at} * shown + bitmap - 1) / bitmap);
 }
 
+// The first bitmap pixel under shown pixel `at`, and the end of the bitmap
+// pixels under the shown pixels before `at`.
+int UnstretchedDown(int at, int shown, int bitmap) {
+  return static_cast<int>(std::int64_t{at} * bitmap / shown);
+}
+int UnstretchedUp(int at, int shown, int bitmap) {
+  return static_cast<int>((std::int64_t{at} * bitmap + shown - 1) / shown);
+}
+
 }  // namespace
 
 PictureFrame DesignFrame(bool secondDialShown, double angleOffset) {
@@ -100,6 +109,24 @@ DeviceBox PictureFit::ToPaintBox(const DeviceBox& bitmapBox) const {
           Shown.Y1 + StretchedDown(std::max(y1 - 1, 0), shownHeight, bitmapHeight),
           Shown.X1 + StretchedUp(std::min(x2 + 1, bitmapWidth), shownWidth, bitmapWidth),
           Shown.Y1 + StretchedUp(std::min(y2 + 1, bitmapHeight), shownHeight, bitmapHeight)};
+}
+
+DeviceBox PictureFit::ToBitmap(const DeviceBox& paintBoxBox) const {
+  const DeviceBox shown = Overlap(paintBoxBox, Shown);
+  const int bitmapWidth = BitmapWidth();
+  const int bitmapHeight = BitmapHeight();
+  if (shown.Empty() || bitmapWidth <= 0 || bitmapHeight <= 0) return {};
+  const int x1 = shown.X1 - Shown.X1;
+  const int y1 = shown.Y1 - Shown.Y1;
+  const int x2 = shown.X2 - Shown.X1;
+  const int y2 = shown.Y2 - Shown.Y1;
+  if (!Stretched()) return {x1, y1, x2, y2};
+  const int shownWidth = Shown.X2 - Shown.X1;
+  const int shownHeight = Shown.Y2 - Shown.Y1;
+  return {std::max(UnstretchedDown(x1, shownWidth, bitmapWidth) - 1, 0),
+          std::max(UnstretchedDown(y1, shownHeight, bitmapHeight) - 1, 0),
+          std::min(UnstretchedUp(x2, shownWidth, bitmapWidth) + 1, bitmapWidth),
+          std::min(UnstretchedUp(y2, shownHeight, bitmapHeight) + 1, bitmapHeight)};
 }
 
 }  // namespace quivendel

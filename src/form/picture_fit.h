@@ -42,6 +42,11 @@ struct PictureFit {
   // box: moved to where the picture stands, and grown outwards to whole
   // pixels where it is stretched.
   DeviceBox ToPaintBox(const DeviceBox& bitmapBox) const;
+  // The bitmap's pixels that the paint box's device pixels in the box show:
+  // those under it, moved from where the picture stands, and grown
+  // outwards by one where it is stretched. Empty where the box misses the
+  // picture.
+  DeviceBox ToBitmap(const DeviceBox& paintBoxBox) const;
   friend bool operator==(const PictureFit&, const PictureFit&) = default;
 };
 

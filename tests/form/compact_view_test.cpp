@@ -161,6 +161,35 @@ TEST(StretchedPictures, TheBoxesHoldEveryShownPixelTheirPixelsMake) {
   }
 }
 
+// The other way: every shown pixel of a box is made from bitmap pixels
+// within the bitmap's box of it, stretched or not, and a box beside the
+// picture needs none. Swept over every one-pixel-wide box of the paint box.
+TEST(StretchedPictures, EveryShownPixelIsMadeFromTheBitmapsBoxOfIt) {
+  const PaintBoxView views[] = {{100, 50, 1}, {37, 90, 1.5}, {300, 126, 1}};
+  for (const PaintBoxView& view : views) {
+    const bool compact = view.Width == 300;
+    const PictureFit fit = FitPicture(view, compact, true, kAngleOffset, compact ? 1 << 30 : 600);
+    const DeviceBox shown = fit.Shown;
+    const int width = fit.BitmapWidth();
+    const int shownWidth = shown.X2 - shown.X1;
+    const int boxWidth = DevicePixels(view.Width, view.DevicePixelRatio);
+    const int boxHeight = DevicePixels(view.Height, view.DevicePixelRatio);
+    for (int x = 0; x < boxWidth; ++x) {
+      const DeviceBox box = fit.ToBitmap({x, 0, x + 1, boxHeight});
+      if (x < shown.X1 || x >= shown.X2) {
+        EXPECT_TRUE(box.Empty()) << view.Width << ": column " << x << " beside the picture";
+        continue;
+      }
+      const double centre = (x - shown.X1 + 0.5) * width / shownWidth - 0.5;
+      const int low = std::clamp(static_cast<int>(std::floor(centre)), 0, width - 1);
+      const int high = std::clamp(static_cast<int>(std::ceil(centre)), 0, width - 1);
+      EXPECT_TRUE(box.X1 <= low && high < box.X2) << view.Width << ": column " << x;
+      EXPECT_EQ(box.Y1, 0);
+      EXPECT_EQ(box.Y2, fit.BitmapHeight());
+    }
+  }
+}
+
 // --- The context menu ----------------------------------------------------
 
 // Every command of the menu bar, once, in its order; its separators, and

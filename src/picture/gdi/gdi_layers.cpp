@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "picture/gdi/gdi_canvas.h"
+#include "picture/gdi/scaled_drawing.h"
 // Last: the platform's GDI headers define many macros.
 #include "picture/gdi/gdi_api.h"
 #include "picture/gdi/gdi_region.h"
@@ -20,20 +21,10 @@ void DrawParts(const MemoryBitmap& bitmap, const std::vector<DeviceBox>& boxes,
   HRGN region = gdi::RegionOf(boxes);
   if (region == nullptr) return;
   SelectClipRgn(dc, region);
-  const bool scaled = layers.Ratio() != 1;
-  if (scaled) {
-    SetGraphicsMode(dc, GM_ADVANCED);
-    const auto ratio = static_cast<FLOAT>(layers.Ratio());
-    const XFORM scale{ratio, 0, 0, ratio, 0, 0};
-    SetWorldTransform(dc, &scale);
-  }
   {
+    const ScaledDrawing scaled(bitmap.Dc(), layers.Ratio());
     GdiCanvas canvas(bitmap.Dc(), nullptr);
     PaintPictureParts(canvas, layers.Plan(), shows, meeting);
-  }
-  if (scaled) {
-    ModifyWorldTransform(dc, nullptr, MWT_IDENTITY);
-    SetGraphicsMode(dc, GM_COMPATIBLE);
   }
   SelectClipRgn(dc, nullptr);
   DeleteObject(region);

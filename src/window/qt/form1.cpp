@@ -536,7 +536,7 @@ void TForm1::Timer1Timer() {
 // paint box the paint asks for.
 void TForm1::PaintBox1Paint(PaintTarget& target) {
   const Painted painted = form_.Paint(layers_);
-  if (painted.BitmapReady) layers_.Present(target.Pixels, target.Region);
+  if (painted.BitmapReady) fitted_.Show(layers_, form_.Fit(), target);
   Carry(painted.Then);
   if (std::exchange(paintFailed_, false)) Carry(form_.Exposed());
 }

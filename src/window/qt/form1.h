@@ -45,6 +45,7 @@
 #include "picture/qt/font_metrics.h"
 #include "picture/qt/layered_picture.h"
 #include "time/utc_clock.h"
+#include "window/qt/fitted_picture.h"
 #include "window/qt/number_field.h"
 #include "window/qt/paint_box.h"
 
@@ -149,6 +150,7 @@ class TForm1 final : public QMainWindow, private FormPlatform {
   // The layers the paint box shows, brought to the form's picture at each
   // paint.
   LayeredPicture layers_;
+  FittedPicture fitted_;              // where the form fits the layers' picture
   QElapsedTimer sinceStart_;          // the monotonic clock
   std::optional<QPoint> restoredAt_;  // the frame's top-left
   int before_ = 0;                    // clocks running already

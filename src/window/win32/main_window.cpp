@@ -609,7 +609,9 @@ std::vector<DeviceBox> BoxesOf(HRGN region) {
 }  // namespace
 
 // The layers brought to the form's picture, the shown bitmap to the part of
-// the paint box Windows asks for, and that part onto the paint box.
+// the paint box Windows asks for, and that part onto the paint box where
+// the form fits the picture: white around it, stretched where the bitmap
+// is drawn smaller than it is shown.
 void MainWindow::PaintBox1Paint() {
   HRGN update = CreateRectRgn(0, 0, 0, 0);
   const bool known = update != nullptr && GetUpdateRgn(controls_.PaintBox1, update, FALSE) != ERROR;
@@ -617,17 +619,49 @@ void MainWindow::PaintBox1Paint() {
   const HDC dc = BeginPaint(controls_.PaintBox1, &paint);
   const Painted painted = form_.Paint(layers_);
   const RECT& part = paint.rcPaint;
+  const std::vector<DeviceBox> asked =
+      known ? BoxesOf(update)
+            : std::vector<DeviceBox>{{part.left, part.top, part.right, part.bottom}};
   if (painted.BitmapReady && layers_.Shown() != nullptr) {
-    layers_.Present(known ? BoxesOf(update)
-                          : std::vector<DeviceBox>{{part.left, part.top, part.right, part.bottom}});
-    BitBlt(dc, part.left, part.top, part.right - part.left, part.bottom - part.top,
-           gdi::ToHdc(layers_.Shown()->Dc()), part.left, part.top, SRCCOPY);
+    ShowFitted(dc, form_.Fit(), asked, part);
   } else {
     FillRect(dc, &part, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   }
   EndPaint(controls_.PaintBox1, &paint);
   if (update != nullptr) DeleteObject(update);
   Carry(painted.Then);
+}
+
+// The paint's own clip keeps every call within the part asked for.
+void MainWindow::ShowFitted(HDC dc, const PictureFit& fit, const std::vector<DeviceBox>& asked,
+                            const RECT& part) {
+  const DeviceBox& shown = fit.Shown;
+  std::vector<DeviceBox> needed;
+  for (const DeviceBox& box : asked) {
+    const DeviceBox bitmapBox = fit.ToBitmap(box);
+    if (!bitmapBox.Empty()) needed.push_back(bitmapBox);
+  }
+  layers_.Present(needed);
+  const HDC bitmap = gdi::ToHdc(layers_.Shown()->Dc());
+  const auto white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  const RECT around[] = {{part.left, part.top, part.right, shown.Y1},
+                         {part.left, shown.Y2, part.right, part.bottom},
+                         {part.left, shown.Y1, shown.X1, shown.Y2},
+                         {shown.X2, shown.Y1, part.right, shown.Y2}};
+  for (const RECT& rect : around) {
+    if (rect.right > rect.left && rect.bottom > rect.top) FillRect(dc, &rect, white);
+  }
+  if (!fit.Stretched()) {
+    const DeviceBox inside = Overlap({part.left, part.top, part.right, part.bottom}, shown);
+    if (inside.Empty()) return;
+    BitBlt(dc, inside.X1, inside.Y1, inside.X2 - inside.X1, inside.Y2 - inside.Y1, bitmap,
+           inside.X1 - shown.X1, inside.Y1 - shown.Y1, SRCCOPY);
+    return;
+  }
+  SetStretchBltMode(dc, HALFTONE);
+  SetBrushOrgEx(dc, 0, 0, nullptr);
+  StretchBlt(dc, shown.X1, shown.Y1, shown.X2 - shown.X1, shown.Y2 - shown.Y1, bitmap, 0, 0,
+             fit.BitmapWidth(), fit.BitmapHeight(), SRCCOPY);
 }
 
 // The paint box in the fewest logical pixels whose picture, at the window's

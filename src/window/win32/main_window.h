@@ -88,6 +88,8 @@ class MainWindow final : private FormPlatform {
   void OnTimer(UINT_PTR id);
   void OnClose();
   void PaintBox1Paint();
+  void ShowFitted(HDC dc, const PictureFit& fit, const std::vector<DeviceBox>& asked,
+                  const RECT& part);
 
   void OnDpiChanged(int dotsPerInch, const RECT& suggested);
   bool ScaledFrame(int dotsPerInch, SIZE& frame) const;

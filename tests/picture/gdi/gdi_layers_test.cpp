@@ -115,6 +115,9 @@ const StepsCase kCases[] = {
     {"AtRatio1_5", {Division("100", "100", true), {940, 495}, 1.5}, kMorning, 211ms, 12},
     {"AtRatio2", {Division("60", "24", false), {940, 495}, 2}, kMorning, 1000ms, 12},
     {"AtRatio0_75", {Division("100", "100", true), {940, 495}, 0.75}, kMorning, 211ms, 12},
+    // The compact view at 240 and 470 pixels wide.
+    {"Compact240", {Division("100", "100", true), {940, 495}, 240.0 / 940}, kMorning, 211ms, 12},
+    {"Compact470", {Division("60", "24", true), {940, 495}, 0.5}, kMorning, 1000ms, 12},
 };
 
 class GdiLayersSteps : public testing::TestWithParam<StepsCase> {};

@@ -16,12 +16,12 @@ namespace {
 // The design picture's dials: centres and radius (the window's design
 // sizes: two dials at x = 235 and 705, y = 247, radius 215; one at x =
 // 236, radius 216).
-struct DialPlace {
+struct DialSpot {
   QPointF Centre;
   double Radius;
 };
 
-std::vector<DialPlace> DesignDials(std::size_t count) {
+std::vector<DialSpot> DesignDials(std::size_t count) {
   if (count == 1) return {{{236, 247}, 216}};
   return {{{235, 247}, 215}, {{705, 247}, 215}};
 }
@@ -90,13 +90,13 @@ class Reader {
   // The point at the distance along the turn from the centre, on the
   // screen (y downward), in logical pixels; a line through logical pixel
   // (x, y) goes through its middle.
-  QPointF At(const DialPlace& dial, double turn, double distance) const {
+  QPointF At(const DialSpot& dial, double turn, double distance) const {
     const double angle = 2 * std::numbers::pi * turn;
     return dial.Centre + QPointF(0.5, 0.5) +
            QPointF(std::cos(angle), -up_ * std::sin(angle)) * distance;
   }
 
-  void Read(const DialPlace& dial, const ReadoutTurns& turns) {
+  void Read(const DialSpot& dial, const ReadoutTurns& turns) {
     for (std::size_t i = 0; i < std::size(kHands); ++i) {
       const HandShape& hand = kHands[i];
       const double length = hand.Length * dial.Radius * kShortOfMarks;
@@ -118,7 +118,7 @@ class Reader {
 
  private:
   // Where no hand comes near, the mirrored hand's points are white.
-  void ReadMirrors(const DialPlace& dial, const ReadoutTurns& turns, std::size_t i) {
+  void ReadMirrors(const DialSpot& dial, const ReadoutTurns& turns, std::size_t i) {
     const HandShape& hand = kHands[i];
     const double to = std::min(hand.Length * dial.Radius, kClear);
     for (const double mirrored : {-turns.Turns[i], 0.5 - turns.Turns[i]}) {
@@ -136,7 +136,7 @@ class Reader {
   }
 
   // Within half a pen and two device pixels of any hand of the dial.
-  bool NearAHand(const DialPlace& dial, const ReadoutTurns& turns, QPointF p) const {
+  bool NearAHand(const DialSpot& dial, const ReadoutTurns& turns, QPointF p) const {
     for (std::size_t j = 0; j < std::size(kHands); ++j) {
       const QPointF tip = At(dial, turns.Turns[j], kHands[j].Length * dial.Radius);
       if (DistanceToSegment(p, dial.Centre, tip) * ratio_ < kHands[j].Pen * ratio_ / 2 + 2) {
@@ -146,7 +146,7 @@ class Reader {
     return false;
   }
 
-  void Fault(const DialPlace& dial, const HandShape& hand, const char* what, QPointF at) {
+  void Fault(const DialSpot& dial, const HandShape& hand, const char* what, QPointF at) {
     if (count_++ >= 3) return;
     out_ << hand.Name << " of the dial at (" << dial.Centre.x() << "," << dial.Centre.y()
          << "): " << what << " at (" << at.x() << "," << at.y() << ") at ratio " << ratio_ << "\n";
@@ -193,7 +193,7 @@ std::vector<ReadoutTurns> TurnsOfReadoutText(std::string_view text, int g, int h
 std::string ReadoutHandFaults(const QImage& image, double ratio,
                               const std::vector<ReadoutTurns>& dials, bool counterClockwise) {
   Reader reader(image, ratio, counterClockwise);
-  const std::vector<DialPlace> places = DesignDials(dials.size());
+  const std::vector<DialSpot> places = DesignDials(dials.size());
   for (std::size_t i = 0; i < dials.size() && i < places.size(); ++i) {
     reader.Read(places[i], dials[i]);
   }

@@ -12,5 +12,6 @@ std::unique_ptr<QObject> MakeCopyTest();
 std::unique_ptr<QObject> MakeHandDirectionTest();
 std::unique_ptr<QObject> MakeSettingsKeeperTest();
 std::unique_ptr<QObject> MakeRunningTest();
+std::unique_ptr<QObject> MakeCompactPictureTest();
 
 }  // namespace quivendel

@@ -30,6 +30,7 @@ int main(int argc, char* argv[]) {
       {"HandDirectionTest", [] { return quivendel::MakeHandDirectionTest(); }},
       {"SettingsKeeperTest", [] { return quivendel::MakeSettingsKeeperTest(); }},
       {"RunningTest", [] { return quivendel::MakeRunningTest(); }},
+      {"CompactPictureTest", [] { return quivendel::MakeCompactPictureTest(); }},
   };
   const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
   std::vector<char*> args(argv, argv + argc);
