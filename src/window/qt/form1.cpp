@@ -328,7 +328,15 @@ void TForm1::ChangeView(const ViewChange& change) {
   if (change.Place) {
     RestorePlace(*change.Place);
   } else {
-    const int around = compact ? 0 : menuBar()->sizeHint().height() + Panel1->height();
+    // The panel in the rows it takes at the view's width; a panel hidden in
+    // the compact view may still have the height of the rows it took there.
+    int around = 0;
+    if (!compact) {
+      LayOutPanel(change.PaintBoxWidth);
+      around =
+          menuBar()->sizeHint().height() +
+          quivendel::LayOutPanel(change.PaintBoxWidth, form_.Settings().SecondDialShown).Height;
+    }
     resize(change.PaintBoxWidth, change.PaintBoxHeight + around);
     restoredAt_.reset();
     if (placed_ && change.KeepCorner) restoredAt_ = pos();
