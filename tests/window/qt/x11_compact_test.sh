@@ -187,7 +187,10 @@ echo "ok: \"Kopieren\" from the context menu copies the picture as shown, $copie
 
 # "Über Quivendel …": its box, closed again.
 context_item udiaeresis
-about() { xdotool search --onlyvisible --name '^Über Quivendel$' | grep -q .; }
+# Without a UTF-8 locale (an ordinary user's login shell may set none) the
+# box's WM_NAME is a STRING that xdotool does not read as UTF-8, so its Ü
+# is not matched; the rest of the title is.
+about() { xdotool search --onlyvisible --name 'ber Quivendel$' | grep -q .; }
 wait_for "the Über Quivendel box" about
 screenshot about
 xdotool key Return

@@ -162,7 +162,10 @@ for tries in 1 2 3 4 5; do
   wait_until 3 menu_shown && break
 done
 xdotool key udiaeresis
-about() { xdotool search --onlyvisible --name '^Über Quivendel$' | grep -q .; }
+# Without a UTF-8 locale (an ordinary user's login shell may set none) the
+# box's WM_NAME is a STRING that xdotool does not read as UTF-8, so its Ü
+# is not matched; the rest of the title is.
+about() { xdotool search --onlyvisible --name 'ber Quivendel$' | grep -q .; }
 wait_for "the Über Quivendel box" about
 screenshot about
 xdotool key Return

@@ -354,7 +354,10 @@ wait_for "no menu open" menu_closed
 xdotool key --clearmodifiers alt+h
 wait_for "the Hilfe menu to open" menu_open
 xdotool key Return
-about_open() { xdotool search --onlyvisible --name '^Über Quivendel$' | grep -q .; }
+# Without a UTF-8 locale (an ordinary user's login shell may set none) the
+# box's WM_NAME is a STRING that xdotool does not read as UTF-8, so its Ü
+# is not matched; the rest of the title is.
+about_open() { xdotool search --onlyvisible --name 'ber Quivendel$' | grep -q .; }
 wait_for "the About box" about_open
 sleep 0.5
 screenshot about
