@@ -58,30 +58,32 @@ void FillWhite(QImage& image, const QRect& box) {
   }
 }
 
+// The scale a picture is drawn at on an image of the device pixel ratio:
+// a paint device gives the painter its ratio in steps of 1/65536, so at a
+// ratio such as 0.2553 or 4/3 the whole picture is drawn a little smaller
+// than the ratio says.
+qreal DrawnScale(qreal ratio) {
+  QImage device(1, 1, kWindowImageFormat);
+  device.setDevicePixelRatio(ratio);
+  return device.devicePixelRatioF();
+}
+
 // The part drawn alone on a clear premultiplied image of the device pixels
-// the part can touch, as it stands in the whole picture: the image's pixel
-// (0, 0) is the picture's device pixel `at`.
+// the part can touch, as it stands in the whole picture, at the scale the
+// whole picture is drawn at: the image's pixel (0, 0) is the picture's
+// device pixel `at`.
 QImage DrawnAlone(const PictureLayers& layers, const PictureShows& shows, PictureParts part,
                   QPoint at, QSize size) {
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
-  const qreal ratio = layers.Ratio();
-  painter.setWorldTransform(QTransform(ratio, 0, 0, ratio, -at.x(), -at.y()));
+  const qreal scale = DrawnScale(layers.Ratio());
+  painter.setWorldTransform(QTransform(scale, 0, 0, scale, -at.x(), -at.y()));
   {
     PainterCanvas canvas(painter);
     PaintPictureParts(canvas, layers.Plan(), shows, part);
   }
   return image;
-}
-
-// Below ratio 1 a hub's outline is thinner than a device pixel; there the
-// hub put on from its image differs from the hub the whole picture draws by
-// one or two in a channel (at ratio 0.26, the compact view 240 pixels
-// wide), so the hubs are drawn with the rest of the over layer, as the
-// whole picture draws them.
-bool HubsPutOnAlone(const PictureLayers& layers) {
-  return layers.Ratio() >= 1;
 }
 
 bool FitsInWindowBitmap(const PictureLayers& layers) {
@@ -131,9 +133,7 @@ bool LayeredPicture::Bring(const PictureLayers& layers, const PictureShows& show
       kept_ = draw(kKeptLayer);
       if (under_.isNull() || kept_.isNull()) return false;
       hubs_.clear();
-      hubsAlone_ = HubsPutOnAlone(layers);
       for (const PictureParts hub : {PartsOfDial(0, kDialHub), PartsOfDial(1, kDialHub)}) {
-        if (!hubsAlone_) break;
         const QRect box = ToQRect(layers.ReachOf(hub));
         if (box.isEmpty()) continue;
         hubs_.push_back({DrawnAlone(layers, shows, hub, box.topLeft(), box.size()), box.topLeft()});
@@ -170,10 +170,6 @@ void LayeredPicture::Present(QImage& target, const QRegion& region) const {
     return;
   }
   for (const QRect& rect : rects) CopyPixels(kept_, target, rect);
-  if (!hubsAlone_) {
-    DrawParts(target, rects, *layers_, shows_, kOverLayer);
-    return;
-  }
   DrawParts(target, rects, *layers_, shows_, kOverLayer & ~PartsOfBothDials(kDialHub));
   DrawHubs(target, rects);
 }

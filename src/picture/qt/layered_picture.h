@@ -4,10 +4,10 @@
 // kept layer's rows into the target and drawing the over layer on it,
 // within the region asked for. The hubs, which every second hand crosses,
 // are drawn once onto clear images at their place's fraction of a device
-// pixel and put on as Qt puts on a premultiplied image (source_over.h): the
-// same arithmetic as its antialiased fill, so the same pixels (from ratio
-// 1 on; below it they are drawn with the rest of the over layer). Where the
-// picture is not layered, the whole picture is drawn there, clipped.
+// pixel, at the scale the whole picture is drawn at, and put on as Qt puts
+// on a premultiplied image (source_over.h): the same arithmetic as its
+// antialiased fill, so the same pixels at every ratio. Where the picture is
+// not layered, the whole picture is drawn there, clipped.
 #pragma once
 
 #include <QImage>
@@ -56,7 +56,6 @@ class LayeredPicture final : public KeptLayers {
 
   std::optional<PictureLayers> layers_;
   std::vector<Sprite> hubs_;
-  bool hubsAlone_ = true;  // the hubs put on from their images, not drawn
   PictureShows shows_;
   QImage under_;
   QImage kept_;

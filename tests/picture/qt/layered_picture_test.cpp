@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "form/clock_settings.h"
+#include "form/picture_fit.h"
 #include "picture/clock_picture.h"
 #include "picture/picture_layers.h"
 #include "picture/qt/font_metrics.h"
@@ -180,7 +181,8 @@ std::vector<SequenceCase> Sequences() {
   for (const auto& [name, ratio] :
        {std::pair{"AtRatio2", 2.0}, std::pair{"AtRatio1_25", 1.25}, std::pair{"AtRatio1_5", 1.5},
         std::pair{"AtRatio3", 3.0}, std::pair{"AtRatio0_75", 0.75}, std::pair{"AtRatio0_5", 0.5},
-        std::pair{"AtRatio0_255", 0.25531914893617021}, std::pair{"AtRatio4", 4.0}}) {
+        std::pair{"AtRatio0_255", 0.25531914893617021}, std::pair{"AtRatio4", 4.0},
+        std::pair{"AtRatio4Thirds", 4.0 / 3}}) {
     cases.push_back({name, Sweep(kWinterMorning, 40, kRefresh, AtRatio(ratio))});
   }
   cases.push_back({"Clockwise24Hours", Sweep(kWinterMorning, 40, kRefresh, clockwise24)});
@@ -313,6 +315,43 @@ TEST_P(LayeredPictureSequence, ShowsAfterEveryPaintTheWholePicture) {
 
 INSTANTIATE_TEST_SUITE_P(Sequences, LayeredPictureSequence, testing::ValuesIn(Sequences()),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The hubs put on from their images are the whole picture's pixels at
+// ratios the painter cannot hold exactly (it keeps a device's ratio in steps
+// of 1/65536): from 0.2 to 4 in steps of 0.02, and the compact view's
+// ratios at screen ratios 1 and 2 for paint boxes 240 to 1880 pixels wide.
+TEST(LayeredPicture, PutsOnTheHubsOfTheWholePictureAtEveryRatio) {
+  std::vector<qreal> ratios;
+  for (int hundredths = 20; hundredths <= 400; hundredths += 2)
+    ratios.push_back(hundredths / 100.0);
+  for (int width = 240; width <= 1880; width += 20) {
+    const double scale = FitScale(width, width, DesignFrame(true, kAngleOffset));
+    ratios.push_back(scale);
+    ratios.push_back(2 * scale);
+  }
+  const PreparedFontMetrics metrics;
+  std::mt19937 random(20270102);
+  for (std::size_t i = 0; i < ratios.size(); ++i) {
+    Step step = AtRatio(ratios[i]);
+    step.At = kWinterMorning + static_cast<int>(i) * 1031s + static_cast<int>(i) * 37ms;
+    Window window(Target::Premultiplied);
+    window.Take(step);
+    ASSERT_NO_FATAL_FAILURE(window.Paint(random));
+    const QImage whole = Whole(step);
+    const PicturePlan plan = PlanOf(step);
+    const PictureLayers layers(plan, step.Ratio, WhatPictureShows(plan, step.At), metrics, {});
+    ASSERT_TRUE(layers.Layered()) << "at ratio " << step.Ratio;
+    for (const PictureParts hub : {PartsOfDial(0, kDialHub), PartsOfDial(1, kDialHub)}) {
+      const DeviceBox box = layers.ReachOf(hub);
+      for (int y = box.Y1; y < box.Y2; ++y) {
+        for (int x = box.X1; x < box.X2; ++x) {
+          ASSERT_EQ(window.Shown().pixel(x, y), whole.pixel(x, y))
+              << "device pixel (" << x << ", " << y << ") at ratio " << step.Ratio;
+        }
+      }
+    }
+  }
+}
 
 // name; the paint box; whether the dials stay apart.
 struct LayeredCase {
