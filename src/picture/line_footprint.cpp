@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <numbers>
 #include <utility>
+#include <vector>
 
 namespace quivendel {
 namespace {
@@ -60,22 +63,33 @@ MajorLine AlongMajor(double x1, double y1, double x2, double y2, double width, d
   return {x1, y1, x2, y2, spread, first, last, transposed};
 }
 
+// Bands of `Rows` device rows from row 0 on, up and down.
+struct Bands {
+  int Rows;
+  int Of(int y) const { return y >= 0 ? y / Rows : -((-y - 1) / Rows) - 1; }
+  int TopOf(int band) const { return band * Rows; }
+};
+
+// A line's box in each band it reaches, by band.
+using BandPieces = std::vector<std::pair<int, DeviceBox>>;
+
 // A steep line's pixels in the rows of the band: its major axis runs along
 // them, and its columns are those its centre takes there.
-void AddSteep(const MajorLine& line, int band, BandedBoxes& boxes) {
-  const int r1 = std::max(boxes.TopOf(band), line.First);
-  const int r2 = std::min(boxes.TopOf(band + 1), line.Last + 1);  // exclusive
+void AddSteep(const MajorLine& line, Bands bands, int band, BandPieces& pieces) {
+  const int r1 = std::max(bands.TopOf(band), line.First);
+  const int r2 = std::min(bands.TopOf(band + 1), line.Last + 1);  // exclusive
   if (r1 >= r2) return;
   const double a = line.Centre(r1 + 0.5);
   const double b = line.Centre(r2 - 0.5);
-  boxes.Add({Down(std::min(a, b) - line.Spread), r1, Up(std::max(a, b) + line.Spread), r2});
+  pieces.emplace_back(band, DeviceBox{Down(std::min(a, b) - line.Spread), r1,
+                                      Up(std::max(a, b) + line.Spread), r2});
 }
 
 // A flat line's pixels in the rows of the band: the columns whose rows
 // reach into it.
-void AddFlat(const MajorLine& line, int band, BandedBoxes& boxes) {
-  const int r1 = boxes.TopOf(band);
-  const int r2 = boxes.TopOf(band + 1);
+void AddFlat(const MajorLine& line, Bands bands, int band, BandPieces& pieces) {
+  const int r1 = bands.TopOf(band);
+  const int r2 = bands.TopOf(band + 1);
   int c1 = line.First;
   int c2 = line.Last + 1;  // exclusive
   const double slope = line.Slope();
@@ -92,35 +106,109 @@ void AddFlat(const MajorLine& line, int band, BandedBoxes& boxes) {
   const double b = line.Centre(c2 - 0.5);
   const int y1 = std::max(r1, Down(std::min(a, b) - line.Spread));
   const int y2 = std::min(r2, Up(std::max(a, b) + line.Spread));
-  if (y1 < y2) boxes.Add({c1, y1, c2, y2});
+  if (y1 < y2) pieces.emplace_back(band, DeviceBox{c1, y1, c2, y2});
 }
 
-}  // namespace
-
-void AddLineFootprint(TPoint from, TPoint to, int width, double ratio, double reach,
-                      BandedBoxes& boxes) {
+MajorLine LineOf(TPoint from, TPoint to, int width, double ratio, double reach) {
   const int dx = to.X - from.X;
   const int dy = to.Y - from.Y;
   const int steps = std::max(std::abs(dx), std::abs(dy));
-  if (steps == 0) return;
   // From half a step before the start pixel's centre, where a line that
   // leaves out its end pixel begins, to the end pixel's centre.
   const double back = 0.5 / steps;
-  const MajorLine line =
-      AlongMajor((from.X + 0.5 - back * dx) * ratio, (from.Y + 0.5 - back * dy) * ratio,
-                 (to.X + 0.5) * ratio, (to.Y + 0.5) * ratio, width * ratio, reach);
+  return AlongMajor((from.X + 0.5 - back * dx) * ratio, (from.Y + 0.5 - back * dy) * ratio,
+                    (to.X + 0.5) * ratio, (to.Y + 0.5) * ratio, width * ratio, reach);
+}
+
+// The line's box in each band it reaches, band by band from the top,
+// added to the pieces.
+void AddPieces(const MajorLine& line, Bands bands, BandPieces& pieces) {
   if (line.Transposed) {
-    for (int band = boxes.BandOf(line.First); band <= boxes.BandOf(line.Last); ++band) {
-      AddSteep(line, band, boxes);
+    for (int band = bands.Of(line.First); band <= bands.Of(line.Last); ++band) {
+      AddSteep(line, bands, band, pieces);
     }
     return;
   }
   const double top = std::min(line.Centre(line.First + 0.5), line.Centre(line.Last + 0.5));
   const double bottom = std::max(line.Centre(line.First + 0.5), line.Centre(line.Last + 0.5));
-  for (int band = boxes.BandOf(Down(top - line.Spread));
-       band <= boxes.BandOf(Up(bottom + line.Spread)); ++band) {
-    AddFlat(line, band, boxes);
+  for (int band = bands.Of(Down(top - line.Spread)); band <= bands.Of(Up(bottom + line.Spread));
+       ++band) {
+    AddFlat(line, bands, band, pieces);
   }
+}
+
+// The rows a band for the line that make its pixels plus `boxCost` for
+// each box fewest, with s the slope across its major axis (at most 1), per
+// unit of its length: a steep line's boxes are s h + its width wide for
+// each h rows, a flat line's h rows high for each h / s columns; so
+// sqrt(boxCost / s) rows for a steep one, sqrt(boxCost s) for a flat one.
+double BestRows(const MajorLine& line, double boxCost) {
+  const double s = std::abs(line.Slope());
+  const double rows =
+      line.Transposed ? std::sqrt(boxCost / std::max(s, 1e-6)) : std::sqrt(boxCost * s);
+  return std::clamp(rows, 1.0, kFarAway);
+}
+
+// The fewest device rows that are whole logical rows at the ratio, so that
+// bands of them stay bands once rounded out to logical pixels; 1 where
+// none of a few are.
+int WholeRows(double ratio) {
+  for (int rows = 1; rows <= 8; ++rows) {
+    const double logical = rows / ratio;
+    if (std::abs(logical - std::round(logical)) < 1e-9) return rows;
+  }
+  return 1;
+}
+
+// Whether one box for both adds few pixels to their two.
+bool FewMore(const DeviceBox& a, const DeviceBox& b) {
+  const std::int64_t both = Union(a, b).Area();
+  return both - a.Area() - b.Area() + Overlap(a, b).Area() <= std::min(a.Area(), b.Area()) / 2;
+}
+
+// The boxes of the lines in the bands, those of a band one where that adds
+// few pixels, added to the boxes.
+void AddJoined(const std::vector<MajorLine>& lines, Bands bands, BandedBoxes& boxes) {
+  BandPieces pieces;
+  pieces.reserve(64);
+  for (const MajorLine& line : lines) {
+    const auto from = static_cast<std::ptrdiff_t>(pieces.size());
+    AddPieces(line, bands, pieces);
+    std::inplace_merge(pieces.begin(), pieces.begin() + from, pieces.end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (i + 1 < pieces.size() && pieces[i + 1].first == pieces[i].first &&
+        FewMore(pieces[i].second, pieces[i + 1].second)) {
+      pieces[i + 1].second = Union(pieces[i].second, pieces[i + 1].second);
+    } else {
+      boxes.Add(pieces[i].second);
+    }
+  }
+}
+
+// The power of two times the whole rows nearest to `rows`, on a scale of
+// twos.
+Bands NearestBands(double rows, int whole) {
+  int units = 1;
+  while (units < (1 << 20) && units * whole * std::numbers::sqrt2 < rows) units *= 2;
+  return Bands{units * whole};
+}
+
+}  // namespace
+
+void AddHandFootprint(TPoint from, TPoint before, TPoint after, int width, double ratio,
+                      double reach, double boxCost, BandedBoxes& boxes) {
+  std::vector<MajorLine> lines;
+  for (const TPoint to : {before, after}) {
+    if (to != from) lines.push_back(LineOf(from, to, width, ratio, reach));
+  }
+  if (lines.empty()) return;
+  double rows = 0;
+  for (const MajorLine& line : lines) rows += BestRows(line, boxCost) / lines.size();
+  // Bands of a power of two times the whole rows: where lines of other
+  // heights share rows, a taller band's edges are edges of the shorter.
+  AddJoined(lines, NearestBands(rows, WholeRows(ratio)), boxes);
 }
 
 }  // namespace quivendel

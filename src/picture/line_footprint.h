@@ -7,12 +7,15 @@
 
 namespace quivendel {
 
-// The device pixels a line from pixel `from` to pixel `to` in a pen `width`
-// pixels wide can touch at the device pixel ratio, whether or not its end
-// pixel is left out, and every pixel within `reach` device pixels of them:
-// in each band of rows it crosses, the columns its band of pixels takes
-// there. Added to the boxes.
-void AddLineFootprint(TPoint from, TPoint to, int width, double ratio, double reach,
-                      BandedBoxes& boxes);
+// The device pixels that a line from pixel `from` to pixel `before`, and one
+// from `from` to `after`, in a pen `width` pixels wide can touch at the
+// device pixel ratio, whether or not their end pixels are left out, and every
+// pixel within `reach` device pixels of them: in each band of rows, the
+// columns their band of pixels takes there. The bands' height is chosen from
+// the lines' slope to make the fewest pixels plus `boxCost` pixels for each
+// box: a steep line in tall bands, a flat one in short ones; the two lines'
+// boxes of a band are one where that adds few pixels. Added to the boxes.
+void AddHandFootprint(TPoint from, TPoint before, TPoint after, int width, double ratio,
+                      double reach, double boxCost, BandedBoxes& boxes);
 
 }  // namespace quivendel

@@ -22,13 +22,16 @@ constexpr double kEdgeReach = 1;
 // Verdana here keep every digit, colon and label letter within a third of a
 // pixel of its cell (the changed-boxes test measures them).
 constexpr double kGlyphReachPerHeight = 0.1;
-// The changed boxes gather in bands of this many device rows a logical
-// pixel: more rows make fewer boxes, each with more pixels beside a slanted
-// hand. Measured beside the floor (bench/README.md): 4 rows push 2.5 times
-// the changed pixels in 70 boxes at the defaults and 400 at 3840 x 2100,
-// whose requests cost the X server and Qt more than the pixels; 8 rows 3.4
-// times in 38 and 200; 16 rows 5 times in 20 and 93.
-constexpr double kBandRowsPerPixel = 8;
+// What a box of the changed region costs beside its pixels, in pixels (at
+// ratio 1; in device pixels the square of the ratio times as many): a hand's
+// footprint is cut in bands of rows that make its pixels plus this for each
+// box fewest, and bands one on the other are joined where that costs no
+// more. Measured (bench/README.md): with 48 the region holds 3.0 times the
+// changed pixels in 36 boxes at the defaults and 3.3 times in 180 at
+// 3840 x 2100, where bands of a fixed 8 rows held 3.3 times in 38 and 3.5
+// times in 199; 36 holds 2.7 and 2.9 times, but in 43 and 225 boxes, which
+// cost the X server more than the pixels saved.
+constexpr double kBoxCost = 48;
 // Coordinates this far out are as good as infinitely far, and their boxes
 // still convert to int.
 constexpr double kFarAway = 1 << 28;
@@ -212,14 +215,18 @@ bool PictureLayers::KeepsTheOrder() const {
          !Meet(PartsOfBothDials(kDialHub), kSecondLabel | kFirstLabel);
 }
 
+double PictureLayers::BoxCost() const {
+  const double scale = std::max(ratio_, 1.0);
+  return kBoxCost * scale * scale;
+}
+
 void PictureLayers::AddHandChanges(const DialPlace& dial, const DialShows& before,
                                    const DialShows& after, BandedBoxes& boxes) const {
   const TPoint centre{dial.cx, dial.cy};
   for (std::size_t hand = 0; hand < kHandWidths.size(); ++hand) {
     if (before.HandEnds[hand] == after.HandEnds[hand]) continue;
-    for (const TPoint end : {before.HandEnds[hand], after.HandEnds[hand]}) {
-      AddLineFootprint(centre, end, kHandWidths[hand], ratio_, reach_.At(ratio_), boxes);
-    }
+    AddHandFootprint(centre, before.HandEnds[hand], after.HandEnds[hand], kHandWidths[hand], ratio_,
+                     reach_.At(ratio_), BoxCost(), boxes);
   }
 }
 
@@ -264,7 +271,7 @@ void PictureLayers::AddTextChanges(const TFont& font, int cx, int top, const std
 
 ChangedBoxes PictureLayers::Changes(const PictureShows& before, const PictureShows& after) const {
   ChangedBoxes changed;
-  BandedBoxes all(static_cast<int>(std::lround(kBandRowsPerPixel * std::max(ratio_, 1.0))));
+  BandedBoxes all(BoxCost());
   const auto dial = [&](const DialPlace& place, const DialShows& old, const DialShows& now) {
     const Readout division = DivisionReadout(place);
     const Readout civil = CivilReadout(place);

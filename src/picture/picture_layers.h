@@ -86,6 +86,7 @@ class PictureLayers {
   DeviceBox ToDevice(double x1, double y1, double x2, double y2, double reach) const;
   void AddTextChanges(const TFont& font, int cx, int top, const std::string& before,
                       const std::string& after, std::vector<DeviceBox>& boxes) const;
+  double BoxCost() const;
   void AddHandChanges(const DialPlace& dial, const DialShows& before, const DialShows& after,
                       BandedBoxes& boxes) const;
   PartReach ReadoutsReach(const DialPlace& dial, const DialShows& shows) const;

@@ -7,7 +7,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,13 +33,16 @@ bool InAny(const std::vector<DeviceBox>& boxes, int x, int y) {
   return false;
 }
 
-// The first pixel the line draws outside its footprint, as text; empty
-// when there is none. The line runs from the middle of a clear image.
-std::string PixelOutside(TPoint from, TPoint to, int width, double ratio, int bandRows) {
-  const int side =
-      static_cast<int>(std::ceil(
-          (2 * std::max(std::abs(to.X - from.X), std::abs(to.Y - from.Y)) + 2 * from.X) * ratio)) +
-      8;
+// The first pixel that the hand's two lines, before and after it moved,
+// draw outside its footprint, as text; empty when there is none. The lines
+// run from the middle of a clear image.
+std::string PixelOutside(TPoint from, TPoint before, TPoint after, int width, double ratio,
+                         double boxCost) {
+  int reach = 0;
+  for (const TPoint end : {before, after}) {
+    reach = std::max({reach, std::abs(end.X - from.X), std::abs(end.Y - from.Y)});
+  }
+  const int side = static_cast<int>(std::ceil((2 * reach + 2 * from.X) * ratio)) + 8;
   QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   image.setDevicePixelRatio(ratio);
@@ -45,10 +50,11 @@ std::string PixelOutside(TPoint from, TPoint to, int width, double ratio, int ba
     QPainter painter(&image);
     PainterCanvas canvas(painter);
     canvas.SetPenWidth(width);
-    DrawLine(canvas, from.X, from.Y, to.X, to.Y);
+    DrawLine(canvas, from.X, from.Y, before.X, before.Y);
+    DrawLine(canvas, from.X, from.Y, after.X, after.Y);
   }
-  BandedBoxes boxes(bandRows);
-  AddLineFootprint(from, to, width, ratio, 0, boxes);
+  BandedBoxes boxes;
+  AddHandFootprint(from, before, after, width, ratio, 0, boxCost, boxes);
   const std::vector<DeviceBox> footprint = boxes.Boxes();
   for (int y = 0; y < image.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -61,35 +67,86 @@ std::string PixelOutside(TPoint from, TPoint to, int width, double ratio, int ba
   return "";
 }
 
-// Lines from a centre to every direction in half-degree steps, short and
-// hand-long, one and three pixels wide, at ratios below, at and above 1.
+TPoint EndAt(TPoint centre, int length, double angle) {
+  return {centre.X + static_cast<int>(std::lround(length * std::cos(angle))),
+          centre.Y + static_cast<int>(std::lround(length * std::sin(angle)))};
+}
+
+// A hand moving by half a degree, from every direction in half-degree
+// steps, short and hand-long, one and three pixels wide, at ratios below,
+// at and above 1, with the box cost the window's changes take there (so
+// every band height its slopes choose).
 TEST(LineFootprint, HoldsEveryPixelTheRasterDraws) {
   for (const double ratio : {0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0}) {
+    const double boxCost = 48 * std::max(ratio, 1.0) * std::max(ratio, 1.0);
     for (const int width : {1, 3}) {
       for (const int length : {9, 60}) {
         const TPoint centre{length + 2, length + 2};
         for (int step = 0; step < 720; ++step) {
-          const double angle = step * M_PI / 360;
-          const TPoint end{centre.X + static_cast<int>(std::lround(length * std::cos(angle))),
-                           centre.Y + static_cast<int>(std::lround(length * std::sin(angle)))};
-          ASSERT_EQ(PixelOutside(centre, end, width, ratio, 4), "")
-              << "to (" << end.X << ", " << end.Y << "), width " << width << ", ratio " << ratio;
+          const TPoint before = EndAt(centre, length, step * M_PI / 360);
+          const TPoint after = EndAt(centre, length, (step + 1) * M_PI / 360);
+          ASSERT_EQ(PixelOutside(centre, before, after, width, ratio, boxCost), "")
+              << "from (" << before.X << ", " << before.Y << ") to (" << after.X << ", " << after.Y
+              << "), width " << width << ", ratio " << ratio;
         }
       }
     }
   }
 }
 
-// Bands of any height: the footprint is the same pixels cut otherwise.
+// Box costs from bands of one row to bands taller than the hand, a hand
+// that stays, one that jumps a quarter turn and one that starts at the
+// centre: the footprint is the same pixels cut otherwise.
 TEST(LineFootprint, HoldsTheRasterInBandsOfAnyHeight) {
-  for (const int bandRows : {1, 3, 7, 64}) {
+  const TPoint centre{120, 120};
+  for (const double boxCost : {1.0, 10.0, 1000.0, 1e6}) {
     for (int step = 0; step < 360; step += 7) {
       const double angle = step * M_PI / 180;
-      const TPoint centre{120, 120};
-      const TPoint end{centre.X + static_cast<int>(std::lround(110 * std::cos(angle))),
-                       centre.Y + static_cast<int>(std::lround(110 * std::sin(angle)))};
-      ASSERT_EQ(PixelOutside(centre, end, 3, 1.25, bandRows), "")
-          << "band of " << bandRows << ", " << step << " degrees";
+      const TPoint end = EndAt(centre, 110, angle);
+      for (const TPoint other : {end, EndAt(centre, 110, angle + M_PI / 2), centre}) {
+        ASSERT_EQ(PixelOutside(centre, end, other, 3, 1.25, boxCost), "")
+            << "box cost " << boxCost << ", " << step << " degrees, to (" << other.X << ", "
+            << other.Y << ")";
+      }
+    }
+  }
+}
+
+// Boxes added anywhere, overlapping, touching and apart, with bands joined
+// where that costs nothing and where a box costs 50 pixels: the banded boxes
+// hold each of their pixels, share none, and stand as a region keeps its
+// rectangles (top to bottom, in a band of the same rows from the left).
+TEST(BandedBoxes, HoldEveryPixelOnceInRegionOrder) {
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+  };
+  for (int round = 0; round < 200; ++round) {
+    BandedBoxes banded(round % 2 == 0 ? 0.0 : 50.0);
+    std::vector<DeviceBox> added;
+    for (int i = next(12); i >= 0; --i) {
+      const int x = next(60) - 10;
+      const int y = next(60) - 10;
+      added.push_back({x, y, x + 1 + next(20), y + 1 + next(20)});
+      banded.Add(added.back());
+    }
+    const std::vector<DeviceBox> boxes = banded.Boxes();
+    for (int y = -12; y < 82; ++y) {
+      for (int x = -12; x < 82; ++x) {
+        int holding = 0;
+        for (const DeviceBox& box : boxes) holding += box.Meets({x, y, x + 1, y + 1});
+        ASSERT_LE(holding, 1) << "pixel (" << x << ", " << y << "), round " << round;
+        if (InAny(added, x, y)) {
+          ASSERT_EQ(holding, 1) << "pixel (" << x << ", " << y << ")";
+        }
+      }
+    }
+    for (std::size_t i = 1; i < boxes.size(); ++i) {
+      const DeviceBox& a = boxes[i - 1];
+      const DeviceBox& b = boxes[i];
+      const bool sameBand = a.Y1 == b.Y1 && a.Y2 == b.Y2 && a.X2 < b.X1;
+      ASSERT_TRUE(sameBand || a.Y2 <= b.Y1) << "boxes " << i - 1 << " and " << i;
     }
   }
 }
